@@ -1,0 +1,316 @@
+// Opening the store file, its databases and handles. Records: object_store_records.cpp.
+#include "platform/objstore/object_store.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+#include "platform/objstore/errors.h"
+#include "platform/objstore/handle_locks.h"
+#include "platform/objstore/sqlite_statement.h"
+#include "platform/sys/text.h"
+
+namespace objstore {
+namespace {
+
+constexpr int kApplicationId = 0x54414C56;  // "TALV"
+constexpr int kFormatVersion = 1;
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE databases(
+  oid INTEGER PRIMARY KEY,
+  name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  type INTEGER NOT NULL,
+  sorts BLOB NOT NULL);
+CREATE TABLE records(
+  oid INTEGER PRIMARY KEY,
+  db INTEGER NOT NULL,
+  m0 INTEGER, k0, m1 INTEGER, k1, m2 INTEGER, k2, m3 INTEGER, k3,
+  props BLOB NOT NULL);
+CREATE INDEX records_db ON records(db, oid);
+CREATE INDEX records_s0 ON records(db, m0, k0, oid) WHERE m0 IS NOT NULL;
+CREATE INDEX records_s1 ON records(db, m1, k1, oid) WHERE m1 IS NOT NULL;
+CREATE INDEX records_s2 ON records(db, m2, k2, oid) WHERE m2 IS NOT NULL;
+CREATE INDEX records_s3 ON records(db, m3, k3, oid) WHERE m3 IS NOT NULL;
+CREATE TABLE counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+INSERT INTO counters VALUES('next_oid', 1);
+)sql";
+
+bool Exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Runs a one-row, one-column query; false when it fails.
+bool QueryInt(sqlite3* db, const char* sql, std::int64_t& value) {
+  Statement query(db, sql);
+  if (!query.ok() || query.Step() != SQLITE_ROW) return false;
+  value = query.Int(0);
+  return true;
+}
+
+bool QueryText(sqlite3* db, const char* sql, std::string& value) {
+  Statement query(db, sql);
+  if (!query.ok() || query.Step() != SQLITE_ROW) return false;
+  value = query.Text(0);
+  return true;
+}
+
+// Lays out a new store in an empty SQLite file. Another process may be doing
+// the same: the immediate transaction lets exactly one of them do it.
+bool CreateSchema(sqlite3* db) {
+  if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "BEGIN IMMEDIATE")) return false;
+  std::int64_t id = 0, tables = 0;
+  bool done = QueryInt(db, "PRAGMA application_id", id) &&
+              QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables);
+  if (done && id == 0 && tables == 0) {
+    done = Exec(db, kSchema) &&
+           Exec(db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) &&
+           Exec(db, ("PRAGMA user_version=" + std::to_string(kFormatVersion)).c_str());
+  }
+  return Exec(db, done ? "COMMIT" : "ROLLBACK") && done;
+}
+
+// Why `db` is not a usable store, or empty when it is.
+std::string CheckStore(sqlite3* db) {
+  std::int64_t id = 0, version = 0;
+  if (!QueryInt(db, "PRAGMA application_id", id)) return sqlite3_errmsg(db);
+  if (id != kApplicationId) return "the file is another program's database";
+  if (!QueryInt(db, "PRAGMA user_version", version) || version != kFormatVersion)
+    return "the store format " + std::to_string(version) + " is not known";
+  std::string check;
+  if (!QueryText(db, "PRAGMA quick_check(1)", check)) return sqlite3_errmsg(db);
+  if (check != "ok") return "the file is damaged (" + check + ")";
+  return {};
+}
+
+std::string EncodeSortOrders(std::span<const SortOrder> sortOrders) {
+  std::string out;
+  for (const SortOrder& order : sortOrders)
+    for (std::uint32_t word : {order.propid, order.flags})
+      for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(word >> (8 * i)));
+  return out;
+}
+
+std::vector<SortOrder> DecodeSortOrders(std::span<const std::uint8_t> bytes) {
+  std::vector<SortOrder> out;
+  auto word = [&](std::size_t at) {
+    return std::uint32_t{bytes[at]} | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           std::uint32_t{bytes[at + 3]} << 24;
+  };
+  for (std::size_t at = 0; at + 8 <= bytes.size() && out.size() < kMaxSortOrders; at += 8)
+    out.push_back({word(at), word(at + 4)});
+  return out;
+}
+
+constexpr const char* kDatabaseRows =
+    "SELECT d.oid, d.name, d.type, d.sorts, (SELECT count(*) FROM records r WHERE r.db = d.oid)"
+    " FROM databases d ";
+
+DatabaseInfo DatabaseRow(const Statement& row) {
+  return {static_cast<CEOID>(row.Int(0)), sys::FromUtf8(row.Text(1)),
+          static_cast<std::uint32_t>(row.Int(2)), DecodeSortOrders(row.Blob(3)),
+          static_cast<std::uint32_t>(row.Int(4))};
+}
+
+}  // namespace
+
+std::unique_ptr<ObjectStore> ObjectStore::Open(const std::filesystem::path& path,
+                                               std::string& error) {
+  std::error_code ec;
+  const bool fresh = !std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0;
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | (fresh ? SQLITE_OPEN_CREATE : 0);
+  std::string why;
+  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    why = db ? sqlite3_errmsg(db) : "out of memory";
+  } else {
+    sqlite3_busy_timeout(db, 5000);
+    if (fresh && !CreateSchema(db)) why = sqlite3_errmsg(db);
+    if (why.empty()) why = CheckStore(db);
+    if (why.empty() && !(Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=NORMAL")))
+      why = sqlite3_errmsg(db);
+  }
+  if (!why.empty()) {
+    error = "cannot open the object store " + path.string() + ": " + why;
+    sqlite3_close(db);
+    return nullptr;
+  }
+  std::unique_ptr<ObjectStore> store(new ObjectStore(db, path));
+  if (!store->locks_->ok()) {
+    error = "cannot open the object store " + path.string() + ": its lock file cannot be opened";
+    return nullptr;
+  }
+  return store;
+}
+
+ObjectStore::ObjectStore(sqlite3* db, const std::filesystem::path& path)
+    : db_(db), lockPath_(path.string() + "-handles"),
+      locks_(std::make_unique<HandleLocks>(lockPath_)) {
+  BuildQueries();
+}
+
+ObjectStore::~ObjectStore() {
+  statements_.clear();
+  sqlite3_close(db_);
+}
+
+StatementUse ObjectStore::Prepare(const std::string& sql) {
+  auto& slot = statements_[sql];
+  if (!slot) slot = std::make_unique<Statement>(db_, sql);
+  return StatementUse(*slot);
+}
+
+std::uint32_t ObjectStore::Fail(std::uint32_t code) {
+  lastError_ = code;
+  return 0;
+}
+
+std::uint32_t ObjectStore::FailSql() {
+  const int code = sqlite3_errcode(db_);
+  return Fail(code == SQLITE_FULL ? ERROR_DISK_FULL
+              : code == SQLITE_NOMEM ? ERROR_NOT_ENOUGH_MEMORY
+              : code == SQLITE_CORRUPT ? ERROR_INVALID_DATA
+                                       : ERROR_GEN_FAILURE);
+}
+
+ObjectStore::OpenDb* ObjectStore::Find(DbHandle handle) {
+  auto it = handles_.find(handle);
+  if (it != handles_.end()) return &it->second;
+  Fail(ERROR_INVALID_HANDLE);
+  return nullptr;
+}
+
+CEOID ObjectStore::CreateDatabase(std::u16string_view name, std::uint32_t type,
+                                  std::span<const SortOrder> sortOrders) {
+  if (name.empty() || name.size() > kMaxDatabaseName || sortOrders.size() > kMaxSortOrders)
+    return Fail(ERROR_INVALID_PARAMETER);
+  for (const SortOrder& order : sortOrders)
+    if (order.flags != 0 || !IsKnownValueType(PropType(order.propid)))
+      return Fail(ERROR_INVALID_PARAMETER);
+
+  const std::string utf8Name = sys::ToUtf8(name);
+  Transaction transaction(db_);
+  if (!transaction.ok()) return FailSql();
+  {
+    StatementUse exists = Prepare("SELECT oid FROM databases WHERE name = :name");
+    exists->Bind(":name", utf8Name);
+    if (exists->Step() == SQLITE_ROW) return Fail(ERROR_DUP_NAME);
+  }
+  const CEOID oid = NextOid();
+  if (oid == 0) return 0;
+  {
+    StatementUse insert =
+        Prepare("INSERT INTO databases(oid, name, type, sorts) VALUES(:oid, :name, :type, :sorts)");
+    insert->Bind(":oid", std::int64_t{oid});
+    insert->Bind(":name", utf8Name);
+    insert->Bind(":type", std::int64_t{type});
+    const std::string sorts = EncodeSortOrders(sortOrders);
+    insert->BindBlob(":sorts", sorts);
+    if (insert->Step() != SQLITE_DONE) return FailSql();
+  }
+  if (!transaction.Commit()) return FailSql();
+  lastError_ = ERROR_SUCCESS;
+  return oid;
+}
+
+CEOID ObjectStore::NextOid() {
+  StatementUse next = Prepare(
+      "UPDATE counters SET value = value + 1 WHERE name = 'next_oid' RETURNING value - 1");
+  if (next->Step() != SQLITE_ROW) return FailSql();
+  const std::int64_t oid = next->Int(0);
+  if (oid <= 0 || oid > 0xFFFFFFFF) return Fail(ERROR_DISK_FULL);  // object ids used up
+  return static_cast<CEOID>(oid);
+}
+
+bool ObjectStore::LoadSortOrders(CEOID oid, std::vector<SortOrder>& sortOrders) {
+  StatementUse query = Prepare("SELECT sorts FROM databases WHERE oid = :oid");
+  query->Bind(":oid", std::int64_t{oid});
+  if (query->Step() != SQLITE_ROW) return Fail(ERROR_FILE_NOT_FOUND);
+  sortOrders = DecodeSortOrders(query->Blob(0));
+  return true;
+}
+
+DbHandle ObjectStore::OpenDatabase(CEOID& oid, std::u16string_view name, CEPROPID sortPropid) {
+  if (oid == 0) {
+    StatementUse byName = Prepare("SELECT oid FROM databases WHERE name = :name");
+    byName->Bind(":name", sys::ToUtf8(name));
+    if (byName->Step() != SQLITE_ROW) {
+      Fail(ERROR_FILE_NOT_FOUND);
+      return kInvalidHandle;
+    }
+    oid = static_cast<CEOID>(byName->Int(0));
+  }
+  // Lock first, then look: a deletion that ran meanwhile is seen here.
+  if (!locks_->Acquire(oid)) {
+    Fail(ERROR_GEN_FAILURE);
+    return kInvalidHandle;
+  }
+  OpenDb open;
+  open.db = oid;
+  if (!LoadSortOrders(oid, open.sortOrders)) {
+    locks_->Release(oid);
+    return kInvalidHandle;
+  }
+  if (sortPropid != 0) {
+    for (std::size_t i = 0; i < open.sortOrders.size(); ++i)
+      if (open.sortOrders[i].propid == sortPropid) open.slot = static_cast<int>(i);
+    if (open.slot < 0) {
+      locks_->Release(oid);
+      Fail(ERROR_INVALID_PARAMETER);
+      return kInvalidHandle;
+    }
+  }
+  const DbHandle handle = nextHandle_++;
+  OpenDb& stored = handles_.emplace(handle, std::move(open)).first->second;
+  MoveTo(stored, kFirst, 0);
+  lastError_ = ERROR_SUCCESS;
+  return handle;
+}
+
+bool ObjectStore::CloseHandle(DbHandle handle) {
+  OpenDb* open = Find(handle);
+  if (!open) return false;
+  locks_->Release(open->db);
+  handles_.erase(handle);
+  lastError_ = ERROR_SUCCESS;
+  return true;
+}
+
+bool ObjectStore::DeleteDatabase(CEOID oid) {
+  DatabaseInfo info;
+  if (!GetDatabaseInfo(oid, info)) return false;
+  HandleLocks::Exclusive claim(lockPath_, oid);
+  if (!claim.held()) return Fail(ERROR_SHARING_VIOLATION);
+  Transaction transaction(db_);
+  if (!transaction.ok()) return FailSql();
+  for (const char* sql : {"DELETE FROM records WHERE db = :oid", "DELETE FROM databases WHERE oid = :oid"}) {
+    StatementUse remove = Prepare(sql);
+    remove->Bind(":oid", std::int64_t{oid});
+    if (remove->Step() != SQLITE_DONE) return FailSql();
+  }
+  if (!transaction.Commit()) return FailSql();
+  lastError_ = ERROR_SUCCESS;
+  return true;
+}
+
+std::vector<DatabaseInfo> ObjectStore::ListDatabases(std::uint32_t type) {
+  std::vector<DatabaseInfo> list;
+  StatementUse query = Prepare(kDatabaseRows + std::string("WHERE :type = 0 OR d.type = :type ORDER BY d.oid"));
+  query->Bind(":type", std::int64_t{type});
+  int step;
+  while ((step = query->Step()) == SQLITE_ROW) list.push_back(DatabaseRow(*query));
+  if (step != SQLITE_DONE) FailSql();
+  else lastError_ = ERROR_SUCCESS;
+  return list;
+}
+
+bool ObjectStore::GetDatabaseInfo(CEOID oid, DatabaseInfo& info) {
+  StatementUse query = Prepare(kDatabaseRows + std::string("WHERE d.oid = :oid"));
+  query->Bind(":oid", std::int64_t{oid});
+  if (query->Step() != SQLITE_ROW) return Fail(ERROR_FILE_NOT_FOUND);
+  info = DatabaseRow(*query);
+  lastError_ = ERROR_SUCCESS;
+  return true;
+}
+
+}  // namespace objstore

@@ -1,0 +1,24 @@
+#pragma once
+// The device folder: the object store, the profile store and the device's own
+// file system all live in one host folder.
+
+#include <filesystem>
+#include <string_view>
+
+namespace sys {
+
+// $TALVERO_DEVICE when set and not empty; else $XDG_DATA_HOME/Talvero/device
+// (when set and not empty); else $HOME/.local/share/Talvero/device (relative
+// to the working folder when HOME is unset). Nothing is created.
+std::filesystem::path DeviceRoot();
+
+std::filesystem::path ObjectStorePath(const std::filesystem::path& root);  // root/objectstore.db
+std::filesystem::path RegistryPath(const std::filesystem::path& root);     // root/registry.ini
+
+// A device path such as \temp\Quorvix0.rtf (backslashes or slashes) as a host
+// path under root: root/temp/Quorvix0.rtf. Empty and "." components are
+// skipped. A path with a ".." component or a NUL character gives an empty path,
+// so no device path leads out of the device folder.
+std::filesystem::path HostPath(const std::filesystem::path& root, std::u16string_view devicePath);
+
+}  // namespace sys

@@ -1,0 +1,23 @@
+#pragma once
+// Text conversion. Programs and the store keep text as UTF-16; files and the
+// system speak UTF-8, and report/backup/QIF files use the "ANSI code page",
+// which is Windows-1252 here.
+//
+// Every function accepts any input: ill-formed sequences (lone surrogates,
+// bad UTF-8) become U+FFFD; nothing is read past the end of the input.
+
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+std::string ToUtf8(std::u16string_view text);
+std::u16string FromUtf8(std::string_view utf8);
+
+// Windows-1252. A character the code page lacks becomes '?'. The five bytes
+// the code page leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) map to and from
+// the code point of the same value, so every byte string round-trips.
+std::string ToAnsi(std::u16string_view text);
+std::u16string FromAnsi(std::string_view ansi);
+
+}  // namespace sys

@@ -1,0 +1,60 @@
+#include "store/record_ops.h"
+
+#include <vector>
+
+#include "store/budget_record.h"
+#include "store/record_cursor.h"
+
+namespace store {
+namespace {
+
+CEOID AddChild(BudgetDatabase& database, BudgetRecord& record, CEOID parent) {
+  record.SetParentId(parent);
+  return database.AddRecord(record);
+}
+
+}  // namespace
+
+CEOID NewRecord(BudgetDatabase& database, const RecordTemplates& templates, Kind kind) {
+  if (KindDefOf(kind).hasParent) return 0;
+  BudgetRecord record = BudgetRecord::New(templates, kind);
+  return database.AddRecord(record);
+}
+
+CEOID NewCurrencyFactor(BudgetDatabase& database, const RecordTemplates& templates,
+                        CEOID baseCurrency) {
+  BudgetRecord record = BudgetRecord::New(templates, Kind::CurrencyFactor);
+  return AddChild(database, record, baseCurrency);
+}
+
+CEOID NewLookupEntry(BudgetDatabase& database, const RecordTemplates& templates, CEOID table,
+                     std::u16string_view text) {
+  BudgetRecord record = BudgetRecord::New(templates, Kind::LookupEntry);
+  record.SetString(lookup_entry::EntryName, text);
+  return AddChild(database, record, table);
+}
+
+bool DeleteRecordOfKind(BudgetDatabase& database, Kind kind, CEOID oid) {
+  BudgetRecord record;
+  return record.LoadRecord(oid, LoadBy::ObjectId, database, kind) &&
+         record.DeleteRecord(kind, database);
+}
+
+bool DeleteTrip(BudgetDatabase& database, CEOID trip) {
+  if (!DeleteRecordOfKind(database, Kind::Trip, trip)) return false;
+  DeleteReferencing(database, Kind::TravelExpense, kParentIdProperty, trip);
+  return true;
+}
+
+// Collects first, then deletes: the walk and the deletions share the
+// database's one current position.
+int DeleteReferencing(BudgetDatabase& database, Kind kind, PropertyId property, std::uint32_t value) {
+  std::vector<CEOID> matches;
+  for (RecordCursor cursor(database, kind); !cursor.AtEnd(); cursor.Advance())
+    if (cursor.Current().GetUInt32(property) == value) matches.push_back(cursor.Current().ObjectId());
+  int deleted = 0;
+  for (CEOID oid : matches) deleted += database.DeleteRecord(oid) ? 1 : 0;
+  return deleted;
+}
+
+}  // namespace store
