@@ -27,11 +27,6 @@ CREATE TABLE records(
   db INTEGER NOT NULL,
   m0 INTEGER, k0, m1 INTEGER, k1, m2 INTEGER, k2, m3 INTEGER, k3,
   props BLOB NOT NULL);
-CREATE INDEX records_db ON records(db, oid);
-CREATE INDEX records_s0 ON records(db, m0, k0, oid) WHERE m0 IS NOT NULL;
-CREATE INDEX records_s1 ON records(db, m1, k1, oid) WHERE m1 IS NOT NULL;
-CREATE INDEX records_s2 ON records(db, m2, k2, oid) WHERE m2 IS NOT NULL;
-CREATE INDEX records_s3 ON records(db, m3, k3, oid) WHERE m3 IS NOT NULL;
 CREATE TABLE counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 INSERT INTO counters VALUES('next_oid', 1);
 )sql";
@@ -261,8 +256,7 @@ DbHandle ObjectStore::OpenDatabase(CEOID& oid, std::u16string_view name, CEPROPI
     }
   }
   const DbHandle handle = nextHandle_++;
-  OpenDb& stored = handles_.emplace(handle, std::move(open)).first->second;
-  MoveTo(stored, kFirst, 0);
+  handles_.emplace(handle, std::move(open));
   lastError_ = ERROR_SUCCESS;
   return handle;
 }
@@ -289,6 +283,7 @@ bool ObjectStore::DeleteDatabase(CEOID oid) {
     if (remove->Step() != SQLITE_DONE) return FailSql();
   }
   if (!transaction.Commit()) return FailSql();
+  ++writeEpoch_;
   lastError_ = ERROR_SUCCESS;
   return true;
 }

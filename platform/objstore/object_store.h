@@ -9,11 +9,19 @@
 // Each handle has a current position that seeks move and reads use.
 //
 // Every write is its own SQLite transaction (WAL): another process using the
-// same file sees it at its next read. Failures return 0, false or
-// kInvalidHandle and leave a code for LastError() (see errors.h).
+// same file sees it at its next read. One exception keeps walks fast: a seek
+// forward reads up to 64 following records at once, and the next seeks of
+// the walk (and reads of their records) use them for at most 50 ms and never
+// after a write through this store; another process's write made meanwhile
+// is seen when that read-ahead runs out or expires.
+//
+// Failures return 0, false or kInvalidHandle and leave a code for
+// LastError() (see errors.h).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -107,21 +115,25 @@ class ObjectStore {
   bool DeleteRecord(DbHandle handle, CEOID oid);
 
  private:
-  // A record's place in the active order.
+  // A record in the active order, with its stored properties as read.
   struct Row {
     CEOID oid = 0;
     SortKey key;
+    std::string props;
+    std::chrono::steady_clock::time_point readAt;
+    std::uint64_t writeEpoch = 0;  // writes through this store before it was read
   };
   struct OpenDb {
     CEOID db = 0;
     int slot = -1;  // index of the active sort order; -1: object id order
     std::vector<SortOrder> sortOrders;
-    bool atEnd = true;
-    Row current;  // valid unless atEnd
+    enum class At { Start, Row, End } at = At::Start;  // Start: the first record
+    Row current;             // valid when at == At::Row
+    std::deque<Row> ahead;   // the rows right after `current`, read ahead
   };
+  enum Query { kFirst, kLast, kAfter, kBefore, kEqual, kAt, kQueryCount };
 
   ObjectStore(sqlite3* db, const std::filesystem::path& path);
-  enum Query { kFirst, kLast, kAfter, kBefore, kEqual, kAt, kQueryCount };
   void BuildQueries();
   StatementUse Prepare(const std::string& sql);
   CEOID NextOid();
@@ -129,9 +141,18 @@ class ObjectStore {
   std::uint32_t Fail(std::uint32_t code);
   std::uint32_t FailSql();
   OpenDb* Find(DbHandle handle);
-  // `value` is the offset for kFirst to kBefore, the object id for kAt.
-  CEOID MoveTo(OpenDb& open, Query query, std::int64_t value, const SortKey* equal = nullptr);
   bool LoadSortOrders(CEOID oid, std::vector<SortOrder>& sortOrders);
+  // The index of a sort slot (-1: object id order) is made when first used.
+  bool EnsureIndex(int slot);
+  // Runs a positioning query: the first row becomes current and, for the
+  // forward queries, the following ones are kept as read-ahead. `value` is
+  // the offset, or the object id for kAt.
+  CEOID MoveTo(OpenDb& open, Query query, std::int64_t value, const SortKey* equal = nullptr);
+  CEOID StepForward(OpenDb& open);
+  void Resolve(OpenDb& open);
+  bool IsFresh(const Row& row) const;
+  CEOID Reach(OpenDb& open, Row row);
+  CEOID ReachEnd(OpenDb& open);
 
   sqlite3* db_;
   std::filesystem::path lockPath_;
@@ -139,6 +160,8 @@ class ObjectStore {
   std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
   std::map<DbHandle, OpenDb> handles_;
   std::vector<std::vector<std::string>> sql_;  // [slot + 1][query]
+  unsigned indexed_ = 0;  // bit slot + 1: the index of that slot exists
+  std::uint64_t writeEpoch_ = 0;
   DbHandle nextHandle_ = 1;
   std::uint32_t lastError_ = 0;
 };
