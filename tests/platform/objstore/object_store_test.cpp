@@ -199,6 +199,31 @@ TEST_F(ObjectStoreTest, PositionSeeksMoveByCount) {
         << "seek " << step.type << " by " << step.value;
 }
 
+TEST_F(ObjectStoreTest, AWalkSeesWritesMadeThroughTheStoreAtOnce) {
+  const CEOID a = Add(10, 0, u"a"), b = Add(10, 0, u"b"), c = Add(10, 0, u"c");
+  ASSERT_EQ(store->SeekValue(handle, CEDB_SEEK_VALUEFIRSTEQUAL, PropVal::UI2(99, 10)), a);
+  ASSERT_EQ(store->WriteRecord(handle, b, std::vector{PropVal::String(102, u"changed")}), b);
+  ASSERT_EQ(store->SeekValue(handle, CEDB_SEEK_VALUENEXTEQUAL, PropVal::UI2(99, 10)), b);
+  std::vector<PropVal> props;
+  ASSERT_EQ(store->ReadRecord(handle, props), b);
+  EXPECT_EQ(props[2].text, u"changed");
+  ASSERT_TRUE(store->DeleteRecord(handle, c));
+  EXPECT_EQ(store->SeekValue(handle, CEDB_SEEK_VALUENEXTEQUAL, PropVal::UI2(99, 10)), 0u);
+}
+
+TEST_F(ObjectStoreTest, AHandleWithoutSortOrderWalksInObjectIdOrder) {
+  const CEOID a = Add(20), b = Add(10), c = Add(15);
+  CEOID oid = dbOid;
+  const DbHandle plain = store->OpenDatabase(oid, u"", 0);
+  std::vector<CEOID> order;
+  for (CEOID at = store->Seek(plain, CEDB_SEEK_CURRENT, 0); at != 0; at = store->Seek(plain, CEDB_SEEK_CURRENT, 1))
+    order.push_back(at);
+  EXPECT_EQ(order, (std::vector<CEOID>{a, b, c}));
+  EXPECT_EQ(store->Seek(plain, CEDB_SEEK_END, -1), b);
+  EXPECT_EQ(store->SeekValue(plain, CEDB_SEEK_VALUEFIRSTEQUAL, PropVal::UI2(99, 10)), 0u);
+  EXPECT_EQ(store->LastError(), ERROR_INVALID_PARAMETER);
+}
+
 TEST_F(ObjectStoreTest, WritingOverARecordChangesItInPlace) {
   const CEOID oid = Add(10, 0, u"old");
   const CEOID other = Add(10);

@@ -99,6 +99,20 @@ TEST_F(TwoProcessTest, AWriteIsSeenByTheOtherProcessAtItsNextRead) {
   EXPECT_EQ(props[1].text, u"café");
 }
 
+TEST_F(TwoProcessTest, AWalkPausedPastItsReadAheadSeesAnotherProcesssWrite) {
+  const DbHandle handle = OpenTalvero(*store);
+  const CEOID first = store->WriteRecord(handle, 0, std::vector{PropVal::UI2(99, 10)});
+  const CEOID second = store->WriteRecord(handle, 0, std::vector{PropVal::UI2(99, 10)});
+  ASSERT_EQ(store->SeekValue(handle, CEDB_SEEK_VALUEFIRSTEQUAL, PropVal::UI2(99, 10)), first);
+
+  Child deleter(path, [second](ObjectStore& other, int) {
+    return other.DeleteRecord(OpenTalvero(other), second) ? 0 : 1;
+  });
+  ASSERT_EQ(deleter.Wait(), 0);
+  usleep(100'000);  // longer than a read-ahead is kept
+  EXPECT_EQ(store->SeekValue(handle, CEDB_SEEK_VALUENEXTEQUAL, PropVal::UI2(99, 10)), 0u);
+}
+
 TEST_F(TwoProcessTest, ADatabaseOpenInAnotherProcessIsNotDeletedUntilThatProcessLetsGo) {
   Child holder(path, [](ObjectStore& other, int report) {
     const DbHandle h = OpenTalvero(other);
