@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "store/budget_record.h"
 #include "store/record_cursor.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/scoped_env.h"
 
 namespace store {
 namespace {
@@ -74,9 +73,8 @@ TEST_F(StoreFixture, DeleteReferencingRemovesEveryMatchAndCountsThem) {
 }
 
 TEST(RecordTemplatesAtStart, DatesDefaultToTheStartDayAtMidnight) {
-  setenv("TALVERO_NOW", "2026-03-14T15:09:26", 1);
+  const ScopedEnv now("TALVERO_NOW", "2026-03-14T15:09:26");
   const RecordTemplates templates = RecordTemplates::AtProgramStart();
-  unsetenv("TALVERO_NOW");
   const sys::SystemTime date =
       sys::ToSystemTime(templates.Of(Kind::Booking)[12].AsFileTime());  // `Date`
   EXPECT_EQ(std::tie(date.year, date.month, date.day, date.hour, date.minute, date.second),

@@ -8,8 +8,8 @@
 #include <limits>
 #include <tuple>
 
-#include "tests/platform/sys/scoped_env.h"
-#include "tests/platform/sys/temp_folder.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace sys {
 bool operator==(const SystemTime& a, const SystemTime& b) {
@@ -145,7 +145,7 @@ TEST(sysClock, UtcNowConvertsTalveroNowWithTheTimeZone) {
 
 TEST(sysClock, ShortDateTextFollowsTheEnvironmentLocale) {
   // Only the C locales may be installed: build a German one for this test.
-  TempFolder locales;
+  testing_support::TempDir locales;
   const std::string build = "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' 2>/dev/null";
   if (std::system(build.c_str()) != 0) GTEST_SKIP() << "localedef cannot build de_DE.UTF-8";
   ScopedEnv localePath("LOCPATH", locales.path().string());

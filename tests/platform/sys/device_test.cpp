@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "tests/platform/sys/scoped_env.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 

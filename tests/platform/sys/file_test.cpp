@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/platform/sys/temp_folder.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::size_t CountEntries(const std::filesystem::path& folder) {
 }
 
 TEST(sysFile, CreateExclusiveMakesAPrivateNewFile) {
-  TempFolder folder;
+  testing_support::TempDir folder;
   const auto path = folder / "new.txt";
   sys::File file = sys::CreateExclusive(path);
   ASSERT_TRUE(file.IsValid());
@@ -45,7 +45,7 @@ TEST(sysFile, CreateExclusiveMakesAPrivateNewFile) {
 }
 
 TEST(sysFile, CreateExclusiveRefusesWhatExistsAndNeverFollowsLinks) {
-  TempFolder folder;
+  testing_support::TempDir folder;
   const auto existing = folder / "existing.txt";
   WriteFile(existing, "keep");
   const auto linkToExisting = folder / "link";
@@ -61,7 +61,7 @@ TEST(sysFile, CreateExclusiveRefusesWhatExistsAndNeverFollowsLinks) {
 }
 
 TEST(sysFile, WriteFileAtomicallyReplacesTheWholeFile) {
-  TempFolder folder;
+  testing_support::TempDir folder;
   const auto path = folder / "data.ini";
   ASSERT_TRUE(sys::WriteFileAtomically(path, "first, longer content"));
   ASSERT_TRUE(sys::WriteFileAtomically(path, "second"));
@@ -70,7 +70,7 @@ TEST(sysFile, WriteFileAtomicallyReplacesTheWholeFile) {
 }
 
 TEST(sysFile, WriteFileAtomicallyReplacesALinkNotItsTarget) {
-  TempFolder folder;
+  testing_support::TempDir folder;
   const auto target = folder / "elsewhere.txt";
   WriteFile(target, "untouched");
   const auto path = folder / "data.ini";
@@ -83,7 +83,7 @@ TEST(sysFile, WriteFileAtomicallyReplacesALinkNotItsTarget) {
 }
 
 TEST(sysFile, FailedAtomicWriteLeavesNoTemporaryFile) {
-  TempFolder folder;
+  testing_support::TempDir folder;
   EXPECT_FALSE(sys::WriteFileAtomically(folder / "absent" / "data.ini", "x"));
 
   const auto occupied = folder / "occupied";

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/sys/text.h"
-#include "tests/platform/sys/temp_folder.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class sysProfileStore : public testing::Test {
 
   void WriteIni(const std::string& text) const { std::ofstream(ini_, std::ios::binary) << text; }
 
-  TempFolder folder_;
+  testing_support::TempDir folder_;
   std::filesystem::path ini_ = folder_ / "registry.ini";
   sys::ProfileStore store_;
 };

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/platform/sys/scoped_env.h"
-#include "tests/platform/sys/temp_folder.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class sysShell : public testing::Test {
  protected:
   sysShell() { std::filesystem::create_directory(bin_); }
 
-  TempFolder folder_;
+  testing_support::TempDir folder_;
   std::filesystem::path bin_ = folder_ / "bin";
   ScopedEnv path_{"PATH", bin_.string()};
   ScopedEnv log_{"TALVERO_SHELL_LOG", std::nullopt};
