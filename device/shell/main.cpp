@@ -1,52 +1,43 @@
-// Orvendal: opens (or creates) the device folder, its object store and the
-// program's database, and says what it found. The window comes on top of this.
-#include <filesystem>
+// Orvendal, the handheld program. Loads its resource library, then runs on
+// the backend the command line names, or runs a script headless.
 #include <iostream>
 
-#include "platform/objstore/object_store.h"
+#include "device/shell/command_line.h"
+#include "device/shell/orvendal_program.h"
+#include "device/shell/orvendal_resources.h"
+#include "device/shell/pending_operations.h"
 #include "platform/sys/device.h"
-#include "store/budget_database.h"
-#include "store/schema.h"
+#include "platform/ui/headless/headless_backend.h"
+#include "platform/ui/script_runner.h"
+#include "platform/ui/window_system.h"
 
-namespace {
-
-std::uint32_t RecordCount(objstore::ObjectStore& objects) {
-  for (const auto& info : objects.ListDatabases())
-    if (info.name == store::kDatabaseName) return info.recordCount;
-  return 0;
-}
-
-bool HasDatabase(objstore::ObjectStore& objects) {
-  for (const auto& info : objects.ListDatabases())
-    if (info.name == store::kDatabaseName) return true;
-  return false;
-}
-
-}  // namespace
-
-int main() {
-  const std::filesystem::path device = sys::DeviceRoot();
-  std::error_code ec;
-  std::filesystem::create_directories(device, ec);
-  if (ec) {
-    std::cerr << "Orvendal: cannot create the device folder " << device.string() << ": "
-              << ec.message() << '\n';
-    return 1;
-  }
+int main(int argc, char** argv) {
   std::string error;
-  auto objects = objstore::ObjectStore::Open(sys::ObjectStorePath(device), error);
-  if (!objects) {
-    std::cerr << "Orvendal: " << error << '\n';
+  const std::optional<shell::CommandLine> options =
+      shell::ParseCommandLine(std::span<char* const>(argv + 1, argc - 1), &error);
+  if (!options) {
+    std::cerr << "Orvendal: " << error << '\n' << shell::kUsage << '\n';
+    return 2;
+  }
+  if (options->screenshot || options->backend != "headless") {
+    std::cerr << "Orvendal: screenshots need the Qt backend, which this build does not have\n";
+    return 2;
+  }
+  shell::OrvendalResources resources;
+  if (!resources.EnsureLoaded(&error)) {
+    std::cerr << "Orvendal: the resource library " << shell::kResourceLibraryName
+              << " cannot be loaded (" << error << ")\n";
     return 1;
   }
-  const bool existed = HasDatabase(*objects);
-  store::BudgetDatabase database(objects.get(), store::kDatabaseName,
-                                 store::kSortOnKind | store::kSortOnParentId, store::kDatabaseType);
-  if (!database.OpenOrCreate(store::kSortOnKind)) {
-    std::cerr << "Orvendal: the database Talvero cannot be opened in " << device.string() << '\n';
-    return 1;
+  const std::filesystem::path device = options->device.value_or(sys::DeviceRoot());
+  shell::PendingOperations operations;
+  const auto program = [&](ui::WindowSystem& system) {
+    return shell::RunOrvendal(system, device, operations);
+  };
+  if (options->script) {
+    return ui::RunScriptFile(*options->script, resources.chain(), program, std::cout, std::cerr);
   }
-  std::cout << "Orvendal: database Talvero " << (existed ? "opened" : "created") << " in "
-            << device.string() << " (" << RecordCount(*objects) << " records)\n";
-  return 0;
+  ui::HeadlessBackend backend;
+  ui::WindowSystem system(backend, resources.chain());
+  return program(system);
 }

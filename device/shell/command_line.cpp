@@ -1,0 +1,33 @@
+#include "device/shell/command_line.h"
+
+#include <string_view>
+
+namespace shell {
+
+std::optional<CommandLine> ParseCommandLine(std::span<char* const> arguments,
+                                            std::string* error) {
+  CommandLine line;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view option = arguments[i];
+    if (i + 1 >= arguments.size()) {
+      *error = "option " + std::string(option) + " needs a value, or is unknown";
+      return std::nullopt;
+    }
+    const char* value = arguments[++i];
+    if (option == "--script") {
+      line.script = value;
+    } else if (option == "--device") {
+      line.device = value;
+    } else if (option == "--screenshot") {
+      line.screenshot = value;
+    } else if (option == "--backend") {
+      line.backend = value;
+    } else {
+      *error = "unknown option " + std::string(option);
+      return std::nullopt;
+    }
+  }
+  return line;
+}
+
+}  // namespace shell

@@ -1,0 +1,143 @@
+#include "device/shell/orvendal_app.h"
+
+#include "device/shell/shell_operations.h"
+#include "platform/sys/device.h"
+#include "platform/sys/shell.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/style.h"
+#include "platform/ui/window_system.h"
+#include "resources/resource_ids.h"
+#include "store/schema.h"
+
+namespace shell {
+namespace {
+
+constexpr char16_t kRegistryKey[] = u"Quorvix\\Talvero";
+constexpr char16_t kHelpFile[] = u"Talvero.htp";
+constexpr char16_t kConfiguration[] = u"Configuration";
+constexpr int kHiddenDatePickerId = 101;
+// A portrait handheld screen, in pixels.
+constexpr int kScreenWidth = 240;
+constexpr int kScreenHeight = 320;
+
+std::u16string LoadAppName(const ui::WindowSystem& system) {
+  char16_t buffer[kMaxTitleLength + 1];
+  const int length = system.resources().LoadString(res::IDS_APP_TITLE, buffer, kMaxTitleLength + 1);
+  return std::u16string(buffer, length);
+}
+
+std::unique_ptr<objstore::ObjectStore> OpenDeviceStore(const std::filesystem::path& device) {
+  std::error_code ignored;
+  std::filesystem::create_directories(device, ignored);
+  std::string error;
+  return objstore::ObjectStore::Open(sys::ObjectStorePath(device), error);
+}
+
+}  // namespace
+
+COrvendalApp::COrvendalApp(ui::WindowSystem& system, const std::filesystem::path& device,
+                           ShellOperations& operations, ViewTable views)
+    : system_(system),
+      app_name_(LoadAppName(system)),
+      device_(device),
+      views_(std::move(views)),
+      object_store_(OpenDeviceStore(device)),
+      database_(object_store_.get(), store::kDatabaseName,
+                store::kSortOnKind | store::kSortOnParentId, store::kDatabaseType),
+      templates_(store::RecordTemplates::AtProgramStart()),
+      profile_(sys::RegistryPath(device)),
+      context_{system, state_, database_, templates_, profile_, report_files_, operations, views_},
+      frame_(context_, document_) {
+  system_.SetApplication(this);
+  system_.SetAppName(app_name_);
+}
+
+COrvendalApp::~COrvendalApp() {
+  title_registration_.reset();
+  frame_.Destroy();
+  system_.SetApplication(nullptr);
+}
+
+int COrvendalApp::Run() {
+  switch (InitInstance()) {
+    case Startup::kOtherInstance:
+      return 0;
+    case Startup::kFailed:
+      return kExitStartupFailed;
+    case Startup::kDone:
+      break;
+  }
+  return system_.Run();
+}
+
+COrvendalApp::Startup COrvendalApp::InitInstance() {
+  if (ui::AskTitleToFront(app_name_)) return Startup::kOtherInstance;
+
+  profile_.SetRegistryKey(kRegistryKey);
+  profile_.SetApplicationName(app_name_);
+
+  database_.OpenOrCreate(store::kSortOnKind);
+
+  ShellOperations& operations = context_.operations;
+  if (profile_.GetProfileInt(kConfiguration, u"PasswordActive", 0) != 0 &&
+      !operations.AskPassword(context_)) {
+    ui::ShowMessage(system_, res::IDS_WRONG_PASSWORD, ui::Buttons::kOk);
+    return Startup::kFailed;
+  }
+
+  if (!frame_.CreateWithFirstView(app_name_, kScreenWidth, kScreenHeight)) {
+    return Startup::kFailed;
+  }
+  frame_.Show(true);
+  system_.BringToFront(frame_);
+  title_registration_ = ui::TitleRegistration::Register(system_, frame_, app_name_);
+
+  if (profile_.GetProfileInt(kConfiguration, u"AlarmExpenseCategorieActive", 0) != 0) {
+    operations.CheckExpenseBudgets(context_);
+  }
+  if (profile_.GetProfileInt(kConfiguration, u"AlarmExpenseTravelActive", 0) != 0) {
+    operations.CheckTravelBudgets(context_);
+  }
+  if (profile_.GetProfileInt(kConfiguration, u"ReminderActive", 0) != 0) {
+    operations.RemindDuePayments(context_);
+  }
+
+  hidden_date_picker_.Create(ui::style::kHidden, ui::Rect{0, 0, 1, 1}, frame_,
+                             kHiddenDatePickerId);
+
+  if (!operations.CurrencySettingsExist(context_)) operations.RunCurrencySettings(context_);
+  return Startup::kDone;
+}
+
+const ui::MessageMap* COrvendalApp::GetMessageMap() const {
+  static constexpr ui::MessageEntry kEntries[] = {
+      ui::OnCommand<&COrvendalApp::OnAbout>(res::ID_APP_ABOUT),
+      ui::OnCommand<&COrvendalApp::OnSupport>(res::ID_SUPPORT),
+      ui::OnCommand<&COrvendalApp::OnCurrencySettings>(res::ID_CURRENCIES),
+      ui::OnCommand<&COrvendalApp::OnHelp>(res::ID_HELP),
+      ui::OnCommand<&COrvendalApp::OnExit>(res::ID_APP_EXIT),
+  };
+  static const ui::MessageMap kMap{kEntries, nullptr};
+  return &kMap;
+}
+
+void COrvendalApp::OnAbout() {
+  ui::Dialog about(system_, res::IDD_ABOUT);
+  about.DoModal();
+}
+
+void COrvendalApp::OnSupport() {
+  ui::ShowMessageText(system_, system_.LoadString(res::IDS_SUPPORT_NOTICE),
+                      system_.LoadString(res::IDS_SUPPORT_TITLE), ui::Buttons::kOk);
+}
+
+void COrvendalApp::OnCurrencySettings() { context_.operations.RunCurrencySettings(context_); }
+
+void COrvendalApp::OnHelp() { sys::ShellOpen(device_ / kHelpFile); }
+
+void COrvendalApp::OnExit() {
+  if (ui::Window* main = system_.main_window()) main->Close();
+}
+
+}  // namespace shell

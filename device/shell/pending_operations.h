@@ -1,0 +1,29 @@
+#pragma once
+// The present form of the shell's operations while their features are being
+// built: a dialog operation shows its template and waits for the user to
+// close it; a check shows nothing; the seeding check records its run and
+// finds the tables filled; the currency check looks for the record itself.
+
+#include "device/shell/shell_operations.h"
+
+namespace shell {
+
+class PendingOperations : public ShellOperations {
+ public:
+  bool AskPassword(ShellContext& context) override;
+  void CheckExpenseBudgets(ShellContext& context) override;
+  void CheckTravelBudgets(ShellContext& context) override;
+  void RemindDuePayments(ShellContext& context) override;
+  bool CurrencySettingsExist(ShellContext& context) override;
+  void RunCurrencySettings(ShellContext& context) override;
+  bool SeedTables(ShellContext& context) override;
+  void RunTableManager(ShellContext& context) override;
+  void RunMultimediaSettings(ShellContext& context) override;
+  void RunDatabaseAdmin(ShellContext& context) override;
+  void RunPasswordSettings(ShellContext& context) override;
+  void RunAlarmSettings(ShellContext& context) override;
+  void RunReminderSettings(ShellContext& context) override;
+  void RunBookingEditor(ShellContext& context) override;
+};
+
+}  // namespace shell

@@ -1,0 +1,28 @@
+#pragma once
+// What the handheld program keeps for one run and its parts share: the
+// current records, the navigation lists, the new-record and changed flags and
+// the sort direction of the sortable lists. It starts empty at every run; the
+// application owns the one instance and hands it to whoever needs it.
+
+#include <cstdint>
+#include <vector>
+
+namespace shell {
+
+struct ProgramState {
+  int current_tab = 0;  // the view table row of the tab last chosen
+  std::uint32_t current_booking_id = 0;  // 0 = none, as for every id below
+  std::uint32_t current_planned_payment_id = 0;
+  std::uint32_t current_trip_id = 0;
+  std::uint32_t current_travel_expense_id = 0;
+  // The bookings in the order the overview loaded them; sorting a list does
+  // not reorder it.
+  std::vector<std::uint32_t> booking_id_list;
+  bool new_record_mode = true;  // the next editor creates a record
+  bool booking_is_income = false;
+  bool planned_is_income = false;
+  bool data_changed = false;  // set by every write; lists reload only then
+  bool sort_ascending = true;  // shared by every sortable list
+};
+
+}  // namespace shell

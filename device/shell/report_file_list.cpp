@@ -1,0 +1,12 @@
+#include "device/shell/report_file_list.h"
+
+namespace shell {
+
+ReportFileList::~ReportFileList() {
+  for (const std::filesystem::path& file : files_) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,129 @@
+#pragma once
+// Runs Orvendal's application object under automation on a fresh device
+// folder, with the operations of the other features replaced by a journal.
+// A module of the test's own comes first in the resource chain: it gives the
+// program a window title (string 1001) unique to this process and test, and
+// longer than the 62 characters the program keeps.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/shell/orvendal_app.h"
+#include "device/shell/orvendal_resources.h"
+#include "device/shell/pending_operations.h"
+#include "device/shell/program_state.h"
+#include "platform/sys/device.h"
+#include "platform/sys/profile_store.h"
+#include "platform/ui/automation.h"
+#include "resources/resource_ids.h"
+#include "tests/support/temp_dir.h"
+
+namespace shell_test {
+
+// Records each operation the shell starts; dialogs are not shown.
+class JournalOperations : public shell::PendingOperations {
+ public:
+  bool AskPassword(shell::ShellContext&) override { return Note("password", password_ok); }
+  void CheckExpenseBudgets(shell::ShellContext&) override { Note("expense alarm"); }
+  void CheckTravelBudgets(shell::ShellContext&) override { Note("travel alarm"); }
+  void RemindDuePayments(shell::ShellContext&) override { Note("reminder"); }
+  void RunCurrencySettings(shell::ShellContext&) override { Note("currency settings"); }
+  bool SeedTables(shell::ShellContext& context) override {
+    PendingOperations::SeedTables(context);
+    return Note("seed", tables_filled);
+  }
+  void RunBookingEditor(shell::ShellContext& context) override {
+    Note(context.state.booking_is_income ? "editor income" : "editor expense");
+  }
+
+  std::vector<std::string> journal;
+  bool password_ok = true;
+  bool tables_filled = true;
+
+ private:
+  bool Note(std::string entry, bool answer = true) {
+    journal.push_back(std::move(entry));
+    return answer;
+  }
+};
+
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = "Talvero " + std::to_string(getpid()) + " " + info->name() + " ";
+    long_title = std::u16string(name.begin(), name.end());
+    long_title.resize(70, u'x');
+    strings[0] = {res::IDS_APP_TITLE, long_title};
+    resources.chain().Link(title_module);
+  }
+  ~ShellTest() override { run.Shutdown(); }
+
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(resources.EnsureLoaded(&error)) << error;
+  }
+
+  // Writes a profile value as the program reads it.
+  void SetProfileInt(std::u16string_view entry, int value) {
+    sys::ProfileStore profile(sys::RegistryPath(device.path()));
+    profile.SetRegistryKey(u"Quorvix\\Talvero");
+    profile.SetApplicationName(title());
+    ASSERT_TRUE(profile.WriteProfileInt(u"Configuration", entry, value));
+  }
+
+  // The title the program keeps.
+  std::u16string title() const { return long_title.substr(0, shell::kMaxTitleLength); }
+
+  // Starts the program with `views` on the fixture's run.
+  void StartProgram(shell::ViewTable views = shell::DefaultViewTable()) {
+    StartProgramOn(run, std::move(views));
+  }
+  // The same on another run (one run holds one program).
+  void StartProgramOn(ui::Automation& on, shell::ViewTable views) {
+    const ui::Status started = on.Start([this, views](ui::WindowSystem& system) {
+      shell::COrvendalApp application(system, device.path(), operations, views);
+      app = &application;
+      const int exit_code = application.Run();
+      app = nullptr;
+      return exit_code;
+    });
+    ASSERT_EQ(started, ui::Status::Ok());
+  }
+
+  // Runs `code` on the program's thread.
+  void Code(const std::function<void()>& code) {
+    const ui::Status status = run.Perform([code](ui::WindowSystem&, ui::Status& verdict) {
+      verdict = ui::Status::Ok();
+      code();
+    });
+    ASSERT_EQ(status, ui::Status::Ok());
+  }
+
+  shell::ProgramState& state() { return app->context().state; }
+  shell::CFormViewEx* view() { return app->frame().active_form(); }
+
+  // Shows the view of view table row `row` as a tab strip would ask.
+  void SwitchTo(int row) {
+    Code([&] {
+      state().current_tab = row;
+      app->frame().Post(shell::kMsgSwitchView, 0, row);
+    });
+    ASSERT_EQ(run.ExpectNone(), ui::Status::Ok());  // delivers the posted message
+  }
+
+  std::u16string long_title;
+  ui::StringEntry strings[1];
+  ui::ResourceModule title_module{.name = "test title", .strings = strings};
+  testing_support::TempDir device;
+  JournalOperations operations;
+  shell::OrvendalResources resources;
+  ui::Automation run{resources.chain(), std::chrono::seconds(30)};
+  shell::COrvendalApp* app = nullptr;
+};
+
+}  // namespace shell_test
