@@ -126,6 +126,14 @@ Location Find(const std::vector<std::string>& lines, std::string_view section, s
   return found;
 }
 
+// A line that is no section, entry, comment or blank: a damaged or foreign
+// file. Reads pass over it; a write leaves it out, so the file comes back clean.
+bool IsUnreadable(std::string_view line) {
+  const std::string_view text = Trim(line);
+  return Parse(line).kind == ParsedLine::Kind::kOther && !text.empty() && text.front() != ';' &&
+         text.front() != '#';
+}
+
 bool IsAllowedSection(std::string_view name) { return name.find_first_of("\r\n") == std::string_view::npos; }
 
 bool IsAllowedEntry(std::string_view name) {
@@ -176,6 +184,7 @@ bool ProfileStore::WriteProfileString(std::u16string_view section, std::u16strin
   auto read = ReadLines(iniFile_);
   if (!read) return false;
   std::vector<std::string>& lines = *read;
+  std::erase_if(lines, [](const std::string& line) { return IsUnreadable(line); });
   const Location location = Find(lines, sectionName, entryName);
   std::string entryLine = entryName + "=" + Escape(ToUtf8(value));
   if (location.entryLine) {

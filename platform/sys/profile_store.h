@@ -6,8 +6,9 @@
 //
 // Every read reads the file again (another process may have written it). Every
 // write reads it again, changes the one value and replaces the whole file
-// atomically; all other lines are kept exactly as they were. A missing file
-// reads as empty; unreadable lines are ignored. Section and entry names match
+// atomically; the other sections, entries and comments are kept exactly as
+// they were. A missing file reads as empty; unreadable lines are ignored by
+// reads and left out by the next write. Section and entry names match
 // without regard to ASCII case, as registry names do.
 //
 // Values may hold any text: newlines, backslashes, tabs and blanks at either

@@ -65,7 +65,7 @@ TEST_F(sysProfileStore, AnyValueReadsBackIdentically) {
   }
 }
 
-TEST_F(sysProfileStore, RewriteChangesOnlyTheOneValue) {
+TEST_F(sysProfileStore, RewriteChangesOnlyTheOneValueAndDropsUnreadableLines) {
   const std::string before =
       "; written by hand\r\n"
       "[Quorvix\\Talvero\\Talvero \\Configuration]\r\n"
@@ -89,7 +89,6 @@ TEST_F(sysProfileStore, RewriteChangesOnlyTheOneValue) {
             "; written by hand\r\n"
             "[Quorvix\\Talvero\\Talvero \\Configuration]\r\n"
             "Count=4\n"
-            "not a line of ours\n"
             "Other=kept \\s\n"
             "New=n\n"
             "\n"
