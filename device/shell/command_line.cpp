@@ -22,11 +22,20 @@ std::optional<CommandLine> ParseCommandLine(std::span<char* const> arguments,
       line.screenshot = value;
     } else if (option == "--backend") {
       line.backend = value;
+      if (line.backend != "headless" && line.backend != "qt") {
+        *error = "unknown backend " + line.backend + " (headless or qt)";
+        return std::nullopt;
+      }
     } else {
       *error = "unknown option " + std::string(option);
       return std::nullopt;
     }
   }
+  if (line.backend == "headless" && !line.script) {
+    *error = "the headless backend only runs scripts (--script FILE)";
+    return std::nullopt;
+  }
+  if (line.backend.empty()) line.backend = line.script ? "headless" : "qt";
   return line;
 }
 

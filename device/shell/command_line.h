@@ -1,9 +1,10 @@
 #pragma once
 // Orvendal's command line:
-//   --script FILE      run an automation script headless and exit with its code
+//   --script FILE      run an automation script and exit with its code
 //   --device DIR       the device folder (instead of TALVERO_DEVICE)
-//   --screenshot FILE  draw the main window into a PNG (Qt backend)
-//   --backend NAME     the backend that shows the program ("headless", "qt")
+//   --screenshot FILE  draw the front window off-screen into a PNG and exit
+//   --backend NAME     "qt" (real windows; the default without a script) or
+//                      "headless" (the default for scripts, and only for them)
 
 #include <filesystem>
 #include <optional>
@@ -16,7 +17,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> device;
   std::optional<std::filesystem::path> screenshot;
-  std::string backend = "headless";
+  std::string backend;  // "headless" or "qt" once parsed
 };
 
 // The options of `arguments` (without the program name); nullopt, with

@@ -1,5 +1,6 @@
-// Orvendal, the handheld program. Loads its resource library, then runs on
-// the backend the command line names, or runs a script headless.
+// Orvendal, the handheld program. Loads its resource library, then opens its
+// window (Qt), draws it into a PNG (--screenshot), or runs a script
+// (--script, headless unless --backend qt).
 #include <iostream>
 
 #include "device/shell/command_line.h"
@@ -7,9 +8,8 @@
 #include "device/shell/orvendal_resources.h"
 #include "device/shell/pending_operations.h"
 #include "platform/sys/device.h"
-#include "platform/ui/headless/headless_backend.h"
+#include "platform/ui/qt/qt_run.h"
 #include "platform/ui/script_runner.h"
-#include "platform/ui/window_system.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -17,10 +17,6 @@ int main(int argc, char** argv) {
       shell::ParseCommandLine(std::span<char* const>(argv + 1, argc - 1), &error);
   if (!options) {
     std::cerr << "Orvendal: " << error << '\n' << shell::kUsage << '\n';
-    return 2;
-  }
-  if (options->screenshot || options->backend != "headless") {
-    std::cerr << "Orvendal: screenshots need the Qt backend, which this build does not have\n";
     return 2;
   }
   shell::OrvendalResources resources;
@@ -35,9 +31,10 @@ int main(int argc, char** argv) {
     return shell::RunOrvendal(system, device, operations);
   };
   if (options->script) {
+    if (options->backend == "qt")
+      return ui::qt::RunScriptWithQt(*options->script, resources.chain(), program, std::cout, std::cerr);
     return ui::RunScriptFile(*options->script, resources.chain(), program, std::cout, std::cerr);
   }
-  ui::HeadlessBackend backend;
-  ui::WindowSystem system(backend, resources.chain());
-  return program(system);
+  return ui::qt::RunWithQt(resources.chain(), program,
+                           {.name = "Orvendal", .screenshot = options->screenshot}, std::cerr);
 }

@@ -40,7 +40,9 @@ std::unique_ptr<Control> MakeControl(WindowSystem& system, ControlKind kind) {
     case ControlKind::kProgressBar:
       return std::make_unique<ProgressBar>(system);
   }
-  return std::make_unique<StaticControl>(system, ControlKind::kStatic);
+  // A kind this model does not know shows as nothing; it keeps its number so
+  // that a backend can tell it apart.
+  return std::make_unique<StaticControl>(system, kind);
 }
 
 }  // namespace ui

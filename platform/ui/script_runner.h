@@ -29,9 +29,11 @@ inline constexpr int kScriptFailed = 3;
 int RunScript(Automation& run, const Automation::Program& program, std::string_view script,
               std::string_view name, std::ostream& out, std::ostream& err);
 
-// Reads `file` and runs it on a headless window system over `resources`.
+// Reads `file` and runs it on a window system over `resources`, headless
+// unless `backend` makes another backend.
 int RunScriptFile(const std::filesystem::path& file, const ResourceChain& resources,
                   const Automation::Program& program, std::ostream& out, std::ostream& err,
-                  std::chrono::milliseconds limit = std::chrono::seconds(60));
+                  std::chrono::milliseconds limit = std::chrono::seconds(60),
+                  Automation::BackendFactory backend = {});
 
 }  // namespace ui
