@@ -17,9 +17,9 @@ constexpr char16_t kRegistryKey[] = u"Quorvix\\Talvero";
 constexpr char16_t kHelpFile[] = u"Talvero.htp";
 constexpr char16_t kConfiguration[] = u"Configuration";
 constexpr int kHiddenDatePickerId = 101;
-// A portrait handheld screen, in pixels.
-constexpr int kScreenWidth = 240;
-constexpr int kScreenHeight = 320;
+// A portrait handheld screen, in pixels: wide enough for a 155-unit form.
+constexpr int kScreenWidth = 272;
+constexpr int kScreenHeight = 360;
 
 std::u16string LoadAppName(const ui::WindowSystem& system) {
   char16_t buffer[kMaxTitleLength + 1];

@@ -1,9 +1,12 @@
 #include "device/shell/pending_operations.h"
 
+#include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/window_system.h"
 #include "resources/resource_ids.h"
-#include "store/record_cursor.h"
+#include "store/currency.h"
+#include "store/lookup_tables.h"
 
 namespace shell {
 namespace {
@@ -12,6 +15,10 @@ namespace {
 int ShowTemplate(ShellContext& context, int id) {
   ui::Dialog dialog(context.system, id);
   return dialog.DoModal();
+}
+
+store::StoreAccess AccessOf(ShellContext& context) {
+  return {context.database, context.templates, context.state.store_cache};
 }
 
 }  // namespace
@@ -27,17 +34,18 @@ void PendingOperations::CheckTravelBudgets(ShellContext&) {}
 void PendingOperations::RemindDuePayments(ShellContext&) {}
 
 bool PendingOperations::CurrencySettingsExist(ShellContext& context) {
-  return !store::RecordCursor(context.database, store::Kind::CurrencySettings).AtEnd();
+  store::StoreAccess access = AccessOf(context);
+  return store::CurrencySettingsExist(access);
 }
 
 void PendingOperations::RunCurrencySettings(ShellContext& context) {
   ShowTemplate(context, res::IDD_CURRENCY_SETTINGS);
 }
 
-// The lookup tables come with their feature: the run is marked, nothing seeded.
 bool PendingOperations::SeedTables(ShellContext& context) {
-  context.profile.WriteProfileInt(u"Configuration", u"Initialized", 1);
-  return true;
+  store::StoreAccess access = AccessOf(context);
+  return store::SeedTables(access, context.profile,
+                           [&context](int id) { return context.system.LoadString(id); });
 }
 
 void PendingOperations::RunTableManager(ShellContext& context) {

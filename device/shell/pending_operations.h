@@ -1,8 +1,8 @@
 #pragma once
 // The present form of the shell's operations while their features are being
 // built: a dialog operation shows its template and waits for the user to
-// close it; a check shows nothing; the seeding check records its run and
-// finds the tables filled; the currency check looks for the record itself.
+// close it; a check shows nothing. Seeding the lookup tables and the currency
+// settings check are the store's own.
 
 #include "device/shell/shell_operations.h"
 

@@ -1,11 +1,14 @@
 #pragma once
 // What the handheld program keeps for one run and its parts share: the
 // current records, the navigation lists, the new-record and changed flags and
-// the sort direction of the sortable lists. It starts empty at every run; the
+// the sort direction of the sortable lists, and the cached record ids of the
+// lookup tables and the currency settings. It starts empty at every run; the
 // application owns the one instance and hands it to whoever needs it.
 
 #include <cstdint>
 #include <vector>
+
+#include "store/store_access.h"
 
 namespace shell {
 
@@ -23,6 +26,7 @@ struct ProgramState {
   bool planned_is_income = false;
   bool data_changed = false;  // set by every write; lists reload only then
   bool sort_ascending = true;  // shared by every sortable list
+  store::RunCache store_cache;  // lookup-table and currency settings record ids
 };
 
 }  // namespace shell

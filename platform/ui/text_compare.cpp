@@ -1,14 +1,13 @@
 #include "platform/ui/text_compare.h"
 
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace ui {
 namespace {
-
-// Base letters of U+00C0 to U+00FF; '.' keeps the character itself.
-constexpr std::u16string_view kLatin1Base =
-    u"AAAAAAACEEEEIIIIDNOOOOO.OUUUUY.."
-    u"aaaaaaaceeeeiiiidnooooo.ouuuuy.y";
 
 char16_t FoldCase(char16_t c) {
   if (c >= u'A' && c <= u'Z') return c + 32;
@@ -18,11 +17,17 @@ char16_t FoldCase(char16_t c) {
   return c;
 }
 
-char16_t BaseLetter(char16_t c) {
-  if (c >= 0xC0 && c <= 0xFF && kLatin1Base[c - 0xC0] != u'.') c = kLatin1Base[c - 0xC0];
-  if (c == 0x152 || c == 0x153) c = u'o';
-  if (c == 0x178) c = u'y';
-  return FoldCase(c);
+// French collation at secondary strength: base letters first, then accents;
+// case never counts. Built once; comparing with it does not change it.
+const icu::Collator* ListCollator() {
+  static const std::unique_ptr<icu::Collator> collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale::getFrench(), status));
+    if (U_FAILURE(status)) return std::unique_ptr<icu::Collator>();
+    made->setStrength(icu::Collator::SECONDARY);
+    return made;
+  }();
+  return collator.get();
 }
 
 template <typename Fold>
@@ -40,8 +45,11 @@ int CompareFolded(std::u16string_view a, std::u16string_view b, Fold fold) {
 }  // namespace
 
 int CompareTextNoCase(std::u16string_view a, std::u16string_view b) {
-  const int by_base = CompareFolded(a, b, BaseLetter);
-  return by_base != 0 ? by_base : CompareFolded(a, b, FoldCase);
+  const icu::Collator* collator = ListCollator();
+  if (collator == nullptr) return CompareFolded(a, b, FoldCase);
+  UErrorCode status = U_ZERO_ERROR;
+  return collator->compare(a.data(), static_cast<int32_t>(a.size()), b.data(),
+                           static_cast<int32_t>(b.size()), status);
 }
 
 bool EqualNoCase(std::u16string_view a, std::u16string_view b) {

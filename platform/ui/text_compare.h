@@ -1,6 +1,7 @@
 #pragma once
-// How lists compare item texts: without regard to case, and with accented
-// Latin letters sorting beside their base letter (É beside E, not after Z).
+// How lists compare item texts: by ICU's French collation, without regard to
+// case, accented letters sorting beside their base letter (É beside E, not
+// after Z).
 
 #include <string_view>
 

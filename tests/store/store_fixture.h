@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/objstore/object_store.h"
 #include "store/budget_database.h"
 #include "store/record_templates.h"
+#include "store/store_access.h"
 #include "tests/support/temp_dir.h"
 
 namespace store {
@@ -23,12 +25,15 @@ class StoreFixture : public ::testing::Test {
     database = std::make_unique<BudgetDatabase>(objects.get(), kDatabaseName,
                                                 kSortOnKind | kSortOnParentId, kDatabaseType);
     ASSERT_TRUE(database->OpenOrCreate(kSortOnKind));
+    access.emplace(StoreAccess{*database, templates, cache});
   }
 
   testing_support::TempDir dir;
   std::unique_ptr<objstore::ObjectStore> objects;
   std::unique_ptr<BudgetDatabase> database;
   RecordTemplates templates{kStartDate};
+  RunCache cache;
+  std::optional<StoreAccess> access;  // set once the database is open
 };
 
 }  // namespace store

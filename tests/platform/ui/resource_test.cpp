@@ -128,7 +128,8 @@ TEST(uiTextCompare, IgnoresCaseAndSortsAccentsBesideTheirLetter) {
   };
   for (const Case& c :
        {Case{u"apple", u"Apple", 0}, Case{u"Éclair", u"eclair", 1}, Case{u"Éclair", u"Zebra", -1},
-        Case{u"Éclair", u"ecole", -1}, Case{u"ab", u"abc", -1}, Case{u"Œuf", u"oz", -1}}) {
+        Case{u"Éclair", u"ecole", -1}, Case{u"ab", u"abc", -1}, Case{u"Œuf", u"oz", -1},
+        Case{u"Écritures", u"Dépenses", 1}, Case{u"Écritures", u"entrées", -1}}) {
     const int result = ui::CompareTextNoCase(c.a, c.b);
     EXPECT_EQ((result > 0) - (result < 0), c.sign) << std::string(c.a.begin(), c.a.end());
   }
