@@ -11,6 +11,7 @@ namespace objstore {
 namespace {
 
 constexpr std::int64_t kReadAhead = 64;
+constexpr std::int64_t kMaxSeekValue = 0xFFFFFFFF;
 constexpr auto kReadAheadLifetime = std::chrono::milliseconds(50);
 
 // Applies a write over an existing record: each property replaces the first
@@ -154,6 +155,8 @@ void ObjectStore::Resolve(OpenDb& open) {
 CEOID ObjectStore::Seek(DbHandle handle, SeekType type, std::int64_t value) {
   OpenDb* open = Find(handle);
   if (!open) return 0;
+  // Counts and object ids are 32-bit on the platform; anything wider is no seek.
+  if (value < -kMaxSeekValue || value > kMaxSeekValue) return Fail(ERROR_INVALID_PARAMETER);
   switch (type) {
     case CEDB_SEEK_CEOID:
       return MoveTo(*open, kAt, value);

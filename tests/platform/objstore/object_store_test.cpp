@@ -193,6 +193,8 @@ TEST_F(ObjectStoreTest, PositionSeeksMoveByCount) {
       {CEDB_SEEK_CURRENT, -1, r2},  {CEDB_SEEK_END, 0, r4},      {CEDB_SEEK_END, -3, r1},
       {CEDB_SEEK_CURRENT, -1, 0},   {CEDB_SEEK_CURRENT, -1, r4}, {CEDB_SEEK_BEGINNING, 4, 0},
       {CEDB_SEEK_CEOID, r2, r2},    {CEDB_SEEK_CEOID, 999, 0},   {CEDB_SEEK_END, 1, 0},
+      {CEDB_SEEK_END, INT64_MIN, 0}, {CEDB_SEEK_CURRENT, INT64_MIN, 0},
+      {CEDB_SEEK_BEGINNING, INT64_MAX, 0},
   };
   for (const auto& step : steps)
     EXPECT_EQ(store->Seek(handle, step.type, step.value), step.expected)

@@ -1,0 +1,13 @@
+#include "platform/rapi/server_dialer.h"
+
+#include "platform/rapi/memory_channel.h"
+
+namespace rapi {
+
+std::unique_ptr<Channel> ServerDialer::Dial() {
+  auto [client, server] = MemoryChannel::Pair();
+  server_.Adopt(std::move(server));
+  return std::move(client);
+}
+
+}  // namespace rapi
