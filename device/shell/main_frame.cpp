@@ -87,7 +87,10 @@ void CMainFrame::OnClose() {
   Destroy();
 }
 
-void CMainFrame::OnTables() { context_.operations.RunTableManager(context_); }
+void CMainFrame::OnTables() {
+  context_.operations.RunTableManager(context_);
+  Send(kMsgReloadData);
+}
 
 void CMainFrame::OnUpdateTables(ui::CommandState& state) {
   const CFormViewEx* view = active_form();

@@ -11,6 +11,9 @@
 // Closing asks the active view's SaveIfModified; when it says no, message
 // 1002 (OK / Cancel) decides whether the program closes anyway.
 //
+// "Tables" (32775) runs the table management dialog, then has the active view
+// reload (1138); it is disabled while the tables view is active.
+//
 // "Multimedia" in "Paramètres" (32844) shows only while the window is wider
 // than tall.
 

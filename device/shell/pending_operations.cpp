@@ -2,6 +2,8 @@
 
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
+#include "device/tables/currency_settings_dlg.h"
+#include "device/tables/table_manager_dlg.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window_system.h"
 #include "resources/resource_ids.h"
@@ -39,7 +41,8 @@ bool PendingOperations::CurrencySettingsExist(ShellContext& context) {
 }
 
 void PendingOperations::RunCurrencySettings(ShellContext& context) {
-  ShowTemplate(context, res::IDD_CURRENCY_SETTINGS);
+  tables::CCurrencySettingsDlg dialog(context.system, AccessOf(context));
+  dialog.DoModal();
 }
 
 bool PendingOperations::SeedTables(ShellContext& context) {
@@ -49,7 +52,8 @@ bool PendingOperations::SeedTables(ShellContext& context) {
 }
 
 void PendingOperations::RunTableManager(ShellContext& context) {
-  ShowTemplate(context, res::IDD_TABLE_MANAGER);
+  tables::CTableManagerDlg dialog(context.system, AccessOf(context));
+  dialog.DoModal();
 }
 
 void PendingOperations::RunMultimediaSettings(ShellContext& context) {

@@ -45,8 +45,9 @@ enum ViewRow : int {
   kReportsRow = 6,     // CBerichteView, 133
 };
 
-// Every row with the shell's own view classes: CFormViewEx showing the form,
-// COrvendalBaseView for the booking and multimedia rows.
+// Every row with the view classes built so far: CTabellenView for the tables
+// row, COrvendalBaseView for the booking and multimedia rows, CFormViewEx
+// showing the form for the others.
 ViewTable DefaultViewTable();
 
 }  // namespace shell
