@@ -41,6 +41,10 @@ bool CTabellenView::SaveIfModified() {
   return true;
 }
 
+void CTabellenView::PreviewKey(ui::Key key) {
+  if (key == ui::Key::kDelete) OnDelete();
+}
+
 void CTabellenView::OnNew() {
   editor_.Store();
   editor_.New();

@@ -17,6 +17,9 @@ class CTabellenView : public CFormViewEx {
 
   bool SaveIfModified() override;
   void OnInitialUpdate() override;
+  // The Delete key deletes the selected entry, whichever field has the focus;
+  // the key then still reaches that field.
+  void PreviewKey(ui::Key key) override;
 
  protected:
   const ui::MessageMap* GetMessageMap() const override;

@@ -18,7 +18,7 @@ namespace {
 
 // Enter and Escape go to the dialog, view or sheet holding `control`; a
 // multi-line edit that wants Enter takes it as a line break. Delete, Up and
-// Down go to the control itself.
+// Down are previewed by the windows holding `control`, then go to it.
 void SendKey(Control& control, Key key) {
   if (key == Key::kEnter || key == Key::kEscape) {
     auto* edit = dynamic_cast<Edit*>(&control);
@@ -31,6 +31,7 @@ void SendKey(Control& control, Key key) {
     }
     return;
   }
+  for (Window* holder = control.parent(); holder; holder = holder->parent()) holder->PreviewKey(key);
   if (auto* edit = dynamic_cast<Edit*>(&control); edit && key == Key::kDelete) edit->UserDelete();
   if (auto* list = dynamic_cast<ListView*>(&control)) list->UserKey(key);
   if (auto* list = dynamic_cast<ListBox*>(&control)) list->UserKey(key);

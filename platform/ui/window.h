@@ -88,6 +88,9 @@ class Window : public CmdTarget {
   // Enter or Escape pressed in a control of this window: true when the
   // window took the key (dialogs, views and sheets do; see TemplateWindow).
   virtual bool HandleDialogKey(Key /*key*/) { return false; }
+  // Delete, Up or Down pressed in a control of this window, before the
+  // control itself gets the key (a view may answer a key for all its fields).
+  virtual void PreviewKey(Key /*key*/) {}
 
   // Asks the window to close; what that means is the window's OnClose.
   void Close() { OnClose(); }

@@ -69,5 +69,17 @@ TEST_F(TabellenViewTest, NewAndDeleteFollowTheSelection) {
   EXPECT_THAT(Accounts(), testing::Not(testing::Contains(u"Banque")));
 }
 
+TEST_F(TabellenViewTest, TheDeleteKeyDeletesTheSelectedEntryFromAnyField) {
+  ASSERT_EQ(run.Select(IDC_ENTRY_LIST, u"Caisse"), Status::Ok());
+  ASSERT_EQ(run.Key(IDC_ENTRY_LIST, ui::Key::kDelete), Status::Ok());
+  ASSERT_EQ(run.ExpectMessage(res::IDS_CONFIRM_DELETE), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdCancel), Status::Ok());
+  EXPECT_THAT(Accounts(), testing::Contains(u"Caisse"));
+
+  ASSERT_EQ(run.Key(IDC_ENTRY_TEXT, ui::Key::kDelete), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  EXPECT_THAT(Accounts(), testing::Not(testing::Contains(u"Caisse")));
+}
+
 }  // namespace
 }  // namespace shell_test
