@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QSignalBlocker>
 
 #include <algorithm>
 #include <iostream>
@@ -14,6 +13,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/input_channel.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/qt/key_map.h"
 #include "platform/ui/qt/menu_builder.h"
@@ -66,7 +66,9 @@ class QtBackend::FocusWatcher : public QObject {
 
 // Keys pressed anywhere in a frame go through its accelerators first, as on
 // the platform, where the message loop translates them before any control
-// sees them.
+// sees them. Delete, Up and Down then go to the windows holding the control
+// (PreviewKey), before the control gets them, as automation's key step does;
+// a list box takes Up and Down as the model's keys.
 class QtBackend::KeyFilter : public QObject {
  public:
   explicit KeyFilter(QtBackend& backend) : backend_(backend) {}
@@ -75,19 +77,39 @@ class QtBackend::KeyFilter : public QObject {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto* key_event = static_cast<const QKeyEvent*>(event);
     // A key an inner widget ignored travels on to its parents: look at it once.
-    if (key_event == last_ && key_event->timestamp() == last_time_) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (key_event == last_ && key_event->timestamp() == last_time_ && widget != last_receiver_ &&
+        widget->isAncestorOf(last_receiver_)) {
+      return false;
+    }
     last_ = key_event;
     last_time_ = key_event->timestamp();
+    last_receiver_ = widget;
     const Key key = ModelKey(*key_event);
     if (key == Key::kNone || backend_.applying()) return false;
     const std::uint8_t modifiers = ModelModifiers(*key_event);
     bool taken = false;
-    backend_.Deliver(HandleOf(static_cast<QWidget*>(watched)->window()),
+    backend_.Deliver(HandleOf(widget->window()),
                      [&taken, key, modifiers](Window& window) {
                        if (auto* frame = dynamic_cast<Frame*>(&window)) {
                          taken = frame->TranslateAccelerator(key, modifiers);
                        }
                      });
+    if (taken || (key != Key::kDelete && key != Key::kUp && key != Key::kDown)) return taken;
+    const Handle handle = HandleOf(watched);
+    backend_.Deliver(handle, [&taken, key, handle](Window& window) {
+      if (!dynamic_cast<Control*>(&window)) return;
+      WindowSystem& system = window.system();
+      for (Window* holder = window.parent(); holder; holder = holder->parent()) {
+        holder->PreviewKey(key);
+      }
+      // A holder may have removed the control meanwhile.
+      auto* list = dynamic_cast<ListBox*>(system.Find(handle));
+      if (list && key != Key::kDelete) {
+        list->UserKey(key);
+        taken = true;
+      }
+    });
     return taken;
   }
 
@@ -95,6 +117,7 @@ class QtBackend::KeyFilter : public QObject {
   QtBackend& backend_;
   const QKeyEvent* last_ = nullptr;
   quint64 last_time_ = 0;
+  QPointer<QWidget> last_receiver_;
 };
 
 QtBackend::QtBackend(InputChannel* channel) : channel_(channel) {}
@@ -186,12 +209,19 @@ void QtBackend::OnDestroyed(Window& window) {
 }
 
 void QtBackend::Applying(QWidget& widget, const std::function<void()>& apply) {
-  std::vector<QSignalBlocker> blockers;
-  blockers.emplace_back(&widget);
-  for (QObject* part : widget.findChildren<QObject*>()) blockers.emplace_back(part);
+  // Parts may go while the change is applied (a message box rebuilds its
+  // own when shown): only those still there are unblocked again.
+  std::vector<std::pair<QPointer<QObject>, bool>> blocked;
+  blocked.emplace_back(&widget, widget.blockSignals(true));
+  for (QObject* part : widget.findChildren<QObject*>()) {
+    blocked.emplace_back(part, part->blockSignals(true));
+  }
   ++applying_;
   apply();
   --applying_;
+  for (const auto& [part, was_blocked] : blocked) {
+    if (part) part->blockSignals(was_blocked);
+  }
 }
 
 void QtBackend::OnChanged(Window& window, Change what, int index) {

@@ -228,7 +228,6 @@ QWidget* MakeStatic(StaticControl& control, QWidget* parent) {
   }
   auto* label = new QLabel(parent);
   if (control.kind() == ControlKind::kStatic) {
-    label->setWordWrap(true);
     Qt::Alignment align = Qt::AlignLeft;
     if (control.style() & style::kCenter) align = Qt::AlignHCenter;
     if (control.style() & style::kRight) align = Qt::AlignRight;

@@ -15,13 +15,16 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/control.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/qt/button_caption.h"
 #include "platform/ui/qt/date_field.h"
 #include "platform/ui/qt/grid_view.h"
 #include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/text_fit.h"
 #include "platform/ui/qt/top_level_widget.h"
 #include "platform/ui/static_control.h"
 #include "platform/ui/tab_strip.h"
@@ -94,6 +97,21 @@ void ApplyTabs(const TabStrip& tabs, QTabBar& bar) {
   bar.setCurrentIndex(tabs.selection());
 }
 
+// The texts whose lines and font follow the widget's size: a static text's,
+// a check box's and a radio button's.
+void ApplySizedText(const Window& window, QWidget& widget) {
+  const auto* control = dynamic_cast<const Control*>(&window);
+  if (!control) return;
+  const QString text = ToQString(window.Text());
+  if (control->kind() == ControlKind::kCheckBox || control->kind() == ControlKind::kRadio) {
+    ShowButtonText(static_cast<QAbstractButton&>(widget), text);
+  } else if (control->kind() == ControlKind::kStatic) {
+    auto& label = static_cast<QLabel&>(widget);
+    label.setText(text);
+    FitText(label);
+  }
+}
+
 // The text and state of `window` (not its geometry or visibility).
 void ApplyContents(Window& window, QWidget& widget) {
   const QString text = ToQString(window.Text());
@@ -103,7 +121,11 @@ void ApplyContents(Window& window, QWidget& widget) {
     ApplyEdit(*edit, widget);
   } else if (auto* button = dynamic_cast<Button*>(&window)) {
     auto& qt_button = static_cast<QAbstractButton&>(widget);
-    qt_button.setText(text);
+    if (button->kind() == ControlKind::kButton) {
+      qt_button.setText(text);
+    } else {
+      ApplySizedText(window, widget);
+    }
     if (qt_button.isCheckable() || button->kind() != ControlKind::kButton) {
       qt_button.setChecked(button->IsChecked());
     }
@@ -125,7 +147,7 @@ void ApplyContents(Window& window, QWidget& widget) {
     if (picture && picture->kind() == ControlKind::kBitmap) {
       label->setPixmap(BitmapPixmap(window.system(), picture->bitmap(), label->size()));
     } else {
-      label->setText(text);
+      ApplySizedText(window, widget);
     }
   } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
     group->setTitle(text);
@@ -145,6 +167,7 @@ void ApplyRect(Window& window, QWidget& widget) {
   // A combo box's rectangle includes its dropped list; the field keeps its own height.
   if (qobject_cast<QComboBox*>(&widget)) height = std::min(height, widget.sizeHint().height());
   widget.setGeometry(rect.x, rect.y, rect.width, height);
+  ApplySizedText(window, widget);
 }
 
 void ApplyVisible(Window& window, QWidget& widget) {

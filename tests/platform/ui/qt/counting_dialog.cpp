@@ -16,9 +16,13 @@ constexpr ui::ControlTemplate kControls[] = {
     {kStranger, static_cast<ui::ControlKind>(99), u"", 0, {4, 64, 40, 12}},
     {kPush, ui::ControlKind::kButton, u"&Appliquer", 0, {4, 80, 50, 14}},
     {ui::kIdOk, ui::ControlKind::kButton, u"OK", ui::style::kDefault, {96, 80, 50, 14}},
+    {kTallCheck, ui::ControlKind::kCheckBox, u"Afficher le rappel au lancement du programme.", 0,
+     {4, 98, 90, 20}},
+    {kList, ui::ControlKind::kListBox, u"", 0, {4, 120, 60, 30}, kComboItems},
+    {kNarrowText, ui::ControlKind::kStatic, u"Facteur de conversion", 0, {70, 120, 62, 10}},
 };
 constexpr ui::DialogTemplate kDialogs[] = {
-    {kCountingDialog, u"Compter", {0, 0, 150, 100}, kControls}};
+    {kCountingDialog, u"Compter", {0, 0, 150, 154}, kControls}};
 constexpr ui::ResourceModule kModule{.name = "counting", .dialogs = kDialogs};
 
 std::string CodeName(ui::Notify code) {
@@ -62,6 +66,10 @@ const ui::MessageMap* CountingDialog::GetMessageMap() const {
 
 void CountingDialog::OnAnyNotify(ui::Event& event) {
   log.push_back(CodeName(event.code) + " " + std::to_string(event.id));
+}
+
+void CountingDialog::PreviewKey(ui::Key key) {
+  log.push_back("preview " + std::to_string(static_cast<int>(key)));
 }
 
 void CountingDialog::OnAnyCommand(ui::Event& event) {

@@ -1,7 +1,8 @@
 #pragma once
-// A small dialog of the tests' own resource module (edit, check box, push
-// button, combo box, tab strip, and a control of a kind nobody knows) that
-// writes down every notification and command it receives.
+// A small dialog of the tests' own resource module (edit, check boxes, push
+// button, combo box, list box, tab strip, a static text too long for its
+// line, and a control of a kind nobody knows) that writes down every
+// notification, command and previewed key it receives.
 
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ inline constexpr int kPush = 12;
 inline constexpr int kCombo = 13;
 inline constexpr int kTabs = 14;
 inline constexpr int kStranger = 15;
+inline constexpr int kTallCheck = 16;  // two lines tall
+inline constexpr int kList = 17;
+inline constexpr int kNarrowText = 18;
 
 // The module holding kCountingDialog.
 const ui::ResourceModule& CountingModule();
@@ -26,8 +30,11 @@ class CountingDialog : public ui::Dialog {
  public:
   explicit CountingDialog(ui::WindowSystem& system) : ui::Dialog(system, kCountingDialog) {}
 
-  // "change 10", "command 12", "selchange 13" ... in order; focus moves left out.
+  // "change 10", "command 12", "selchange 13", "preview <key>" ... in order;
+  // focus moves left out.
   std::vector<std::string> log;
+
+  void PreviewKey(ui::Key key) override;
 
  protected:
   const ui::MessageMap* GetMessageMap() const override;

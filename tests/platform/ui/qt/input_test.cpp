@@ -2,16 +2,20 @@
 // code reach the widgets without coming back as notifications.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/tab_strip.h"
 #include "tests/platform/ui/qt/counting_dialog.h"
 #include "tests/platform/ui/qt/qt_test_support.h"
@@ -62,7 +66,8 @@ TEST_F(InputTest, TypedTextAndClicksReachTheModelOnceEach) {
 
   dialog_->log.clear();
   QTest::keyClick(Widget<QComboBox>(kCombo), Qt::Key_Down);
-  EXPECT_EQ(dialog_->log, (Log{"dropdown 13", "selchange 13", "closeup 13"}));
+  EXPECT_EQ(dialog_->log, (Log{"preview " + std::to_string(static_cast<int>(ui::Key::kDown)),
+                               "dropdown 13", "selchange 13", "closeup 13"}));
   EXPECT_EQ(dialog_->ItemAs<ui::ComboBox>(kCombo)->selection(),
             Widget<QComboBox>(kCombo)->currentIndex());
 }
@@ -89,6 +94,56 @@ TEST_F(InputTest, ChangesByCodeShowWithoutEchoingBack) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
   EXPECT_EQ(dialog_->log, (Log{"selchanging 14", "selchange 14"}));
   EXPECT_EQ(tabs->selection(), 2);
+}
+
+TEST_F(InputTest, TextsLongerThanOneLineStayWholeAndClickable) {
+  // A check box two lines tall wraps its text in a label beside its box; a
+  // click on that label is one click on the check box.
+  auto* check = Widget<QCheckBox>(kTallCheck);
+  auto* caption = check->findChild<QLabel*>();
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(check->text().isEmpty());
+  EXPECT_EQ(caption->text(), "Afficher le rappel au lancement du programme.");
+  EXPECT_TRUE(caption->wordWrap());
+  EXPECT_GT(caption->heightForWidth(caption->width()), caption->fontMetrics().height());
+  EXPECT_LE(caption->heightForWidth(caption->width()), caption->height());
+  QTest::mouseClick(caption, Qt::LeftButton);
+  EXPECT_EQ(dialog_->log, Log{"command 16"});
+  EXPECT_TRUE(dialog_->IsChecked(kTallCheck));
+  EXPECT_TRUE(check->isChecked());
+  dialog_->Check(kTallCheck, false);
+  EXPECT_FALSE(check->isChecked());
+
+  // A static text too wide for its one line keeps to it in a smaller font.
+  auto* narrow = Widget<QLabel>(kNarrowText);
+  EXPECT_FALSE(narrow->wordWrap());
+  EXPECT_LT(narrow->font().pointSizeF(), QApplication::font().pointSizeF());
+  EXPECT_LE(narrow->fontMetrics().horizontalAdvance(narrow->text()), narrow->width());
+  // One that fits keeps the application's font.
+  EXPECT_EQ(Widget<QCheckBox>(kCheck)->text(), "&Vérifié");
+  EXPECT_EQ(qobject_cast<QLabel*>(qt_->backend.WidgetOf(*dialog_->children()[1]))->font(),
+            QApplication::font());
+}
+
+TEST_F(InputTest, DeleteUpAndDownGoToTheHoldersFirstThenTheControl) {
+  const std::string preview = "preview ";
+  auto* field = Widget<QLineEdit>(kEdit);
+  dialog_->SetItemText(kEdit, u"xyz");
+  dialog_->log.clear();
+  field->setCursorPosition(0);
+  QTest::keyClick(field, Qt::Key_Delete);
+  EXPECT_EQ(dialog_->log,
+            (Log{preview + std::to_string(static_cast<int>(ui::Key::kDelete)), "change 10"}));
+  EXPECT_EQ(dialog_->ItemText(kEdit), u"yz");
+
+  dialog_->log.clear();
+  auto* list = Widget<QListWidget>(kList);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  const std::string down = preview + std::to_string(static_cast<int>(ui::Key::kDown));
+  EXPECT_EQ(dialog_->log, (Log{down, "selchange 17", down, "selchange 17"}));
+  EXPECT_EQ(dialog_->ItemAs<ui::ListBox>(kList)->selection(), 1);
+  EXPECT_EQ(list->currentRow(), 1);
 }
 
 TEST_F(InputTest, AControlOfAnUnknownKindShowsAsAnEmptyFrame) {
