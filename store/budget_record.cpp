@@ -75,29 +75,36 @@ PropVal* BudgetRecord::Find(PropertyId id, CeValueType type) {
   return const_cast<PropVal*>(std::as_const(*this).Find(id, type));
 }
 
+std::uint64_t BudgetRecord::NumberOf(PropertyId id, CeValueType type) const {
+  const PropVal* p = Find(id, type);
+  return p ? p->number : 0;
+}
+
+bool BudgetRecord::SetNumber(PropertyId id, CeValueType type, std::uint64_t bits) {
+  PropVal* p = Find(id, type);
+  if (p) p->number = bits;
+  return p;
+}
+
 std::uint16_t BudgetRecord::GetUInt16(PropertyId id) const {
-  const PropVal* p = Find(id, objstore::CEVT_UI2);
-  return p ? p->AsUI2() : 0;
+  return static_cast<std::uint16_t>(NumberOf(id, objstore::CEVT_UI2));
 }
 
 std::uint32_t BudgetRecord::GetUInt32(PropertyId id) const {
-  const PropVal* p = Find(id, objstore::CEVT_UI4);
-  return p ? p->AsUI4() : 0;
+  return static_cast<std::uint32_t>(NumberOf(id, objstore::CEVT_UI4));
 }
 
 std::int32_t BudgetRecord::GetInt32(PropertyId id) const {
-  const PropVal* p = Find(id, objstore::CEVT_I4);
-  return p ? p->AsI4() : 0;
+  return static_cast<std::int32_t>(NumberOf(id, objstore::CEVT_I4));
+}
+
+sys::FileTime BudgetRecord::GetFileTime(PropertyId id) const {
+  return NumberOf(id, objstore::CEVT_FILETIME);
 }
 
 std::u16string BudgetRecord::GetString(PropertyId id) const {
   const PropVal* p = Find(id, objstore::CEVT_LPWSTR);
   return p ? p->text : std::u16string();
-}
-
-sys::FileTime BudgetRecord::GetFileTime(PropertyId id) const {
-  const PropVal* p = Find(id, objstore::CEVT_FILETIME);
-  return p ? p->AsFileTime() : 0;
 }
 
 double BudgetRecord::GetDouble(PropertyId id) const {
@@ -106,32 +113,24 @@ double BudgetRecord::GetDouble(PropertyId id) const {
 }
 
 bool BudgetRecord::SetUInt16(PropertyId id, std::uint16_t value) {
-  PropVal* p = Find(id, objstore::CEVT_UI2);
-  if (p) p->number = value;
-  return p;
+  return SetNumber(id, objstore::CEVT_UI2, value);
 }
 
 bool BudgetRecord::SetUInt32(PropertyId id, std::uint32_t value) {
-  PropVal* p = Find(id, objstore::CEVT_UI4);
-  if (p) p->number = value;
-  return p;
+  return SetNumber(id, objstore::CEVT_UI4, value);
 }
 
 bool BudgetRecord::SetInt32(PropertyId id, std::int32_t value) {
-  PropVal* p = Find(id, objstore::CEVT_I4);
-  if (p) p->number = static_cast<std::uint32_t>(value);
-  return p;
+  return SetNumber(id, objstore::CEVT_I4, static_cast<std::uint32_t>(value));
+}
+
+bool BudgetRecord::SetFileTime(PropertyId id, sys::FileTime value) {
+  return SetNumber(id, objstore::CEVT_FILETIME, value);
 }
 
 bool BudgetRecord::SetString(PropertyId id, std::u16string_view value) {
   PropVal* p = Find(id, objstore::CEVT_LPWSTR);
   if (p) p->text = value;
-  return p;
-}
-
-bool BudgetRecord::SetFileTime(PropertyId id, sys::FileTime value) {
-  PropVal* p = Find(id, objstore::CEVT_FILETIME);
-  if (p) p->number = value;
   return p;
 }
 

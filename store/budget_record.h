@@ -69,6 +69,9 @@ class BudgetRecord {
  private:
   const objstore::PropVal* Find(PropertyId id, objstore::CeValueType type) const;
   objstore::PropVal* Find(PropertyId id, objstore::CeValueType type);
+  // The bits of an integer or FILETIME property; 0 when it is missing.
+  std::uint64_t NumberOf(PropertyId id, objstore::CeValueType type) const;
+  bool SetNumber(PropertyId id, objstore::CeValueType type, std::uint64_t bits);
   // Takes the database's current record when it is of `kind`.
   bool TakeCurrent(BudgetDatabase& database, Kind kind);
 
