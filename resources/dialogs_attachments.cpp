@@ -12,7 +12,9 @@ using namespace multimedia;
 using ui::kIdCancel;
 using ui::kIdOk;
 
-// The booking's fields in two columns; each path with its buttons below it.
+// The booking's fields in two columns; each path with its buttons below it,
+// three to a row so that their texts fit; a removal button stands in the
+// right-hand column.
 constexpr Column kViewLeft{.x = kMargin, .width = 205, .label_width = 80};
 constexpr Column kViewRight{.x = 217, .width = 205, .label_width = 80};
 constexpr Column kViewPaths{.x = kMargin, .width = 418, .label_width = 100};
@@ -28,15 +30,15 @@ constexpr ControlTemplate kMultimediaView[] = {
     ReadOnlyEdit(IDC_TYPE, kViewRight.Field(kWideRows, 1)),
     Label(u"Chemin de l'&image", kViewPaths.Label(kWideRows, 2)),
     ReadOnlyEdit(IDC_PICTURE_PATH, kViewPaths.Field(kWideRows, 2)),
-    Button(IDC_SELECT_PICTURE, u"&Sélectionner une image ...", kViewPaths.Cell(kWideRows, 3, 0, 4)),
-    Button(IDC_SHOW_PICTURE, u"&Afficher une image ...", kViewPaths.Cell(kWideRows, 3, 1, 4)),
-    Button(IDC_UNLINK_PICTURE, u"Suppr. affectation &images", kViewPaths.Cell(kWideRows, 3, 2, 4)),
+    Button(IDC_SELECT_PICTURE, u"&Sélectionner une image ...", kViewPaths.Cell(kWideRows, 3, 0, 3)),
+    Button(IDC_SHOW_PICTURE, u"&Afficher une image ...", kViewPaths.Cell(kWideRows, 3, 1, 3)),
+    Button(IDC_UNLINK_PICTURE, u"Suppr. affectation &images", kViewPaths.Cell(kWideRows, 3, 2, 3)),
     Label(u"Chemin du &message vocal", kViewPaths.Label(kWideRows, 4)),
     ReadOnlyEdit(IDC_VOICE_PATH, kViewPaths.Field(kWideRows, 4)),
-    Button(IDC_SELECT_VOICE, u"Séle&ctionner un message vocal ...", kViewPaths.Cell(kWideRows, 5, 0, 4)),
-    Button(IDC_PLAY_VOICE, u"Écou&ter un message vocal ...", kViewPaths.Cell(kWideRows, 5, 1, 4)),
-    Button(IDC_RECORD_VOICE, u"En&registrer un message vocal ...", kViewPaths.Cell(kWideRows, 5, 2, 4)),
-    Button(IDC_UNLINK_VOICE, u"Suppr. affectation &messages voc.", kViewPaths.Cell(kWideRows, 5, 3, 4)),
+    Button(IDC_SELECT_VOICE, u"Séle&ctionner un message vocal ...", kViewPaths.Cell(kWideRows, 5, 0, 3)),
+    Button(IDC_PLAY_VOICE, u"Écou&ter un message vocal ...", kViewPaths.Cell(kWideRows, 5, 1, 3)),
+    Button(IDC_RECORD_VOICE, u"En&registrer un message vocal ...", kViewPaths.Cell(kWideRows, 5, 2, 3)),
+    Button(IDC_UNLINK_VOICE, u"Suppr. affectation &messages voc.", kViewPaths.Cell(kWideRows, 6, 2, 3)),
 };
 
 // The same fields one under the other; the buttons take the whole width.

@@ -20,10 +20,11 @@ constexpr ControlTemplate kOverview[] = {
     FirstRadio(overview::IDC_BOOKINGS, u"Écritures", Column::Part(kModeRow, 0, 3)),
     Radio(overview::IDC_PLANNED, u"Prévisions", Column::Part(kModeRow, 1, 3)),
     Radio(overview::IDC_TRIPS, u"Voyages", Column::Part(kModeRow, 2, 3)),
-    Button(overview::IDC_NEW, u"Nouv.", {kMargin, 16, 25, kButtonHeight}),
-    Button(overview::IDC_FILTER, u"Filtre", {31, 16, 25, kButtonHeight}),
-    Button(overview::IDC_PROGRAMS, u"Programmes", {58, 16, 42, kButtonHeight}),
-    CheckBox(overview::IDC_SHOW_ALL, u"Afficher tout", {103, 17, 48, 11}),
+    // Each button as wide as its text needs; the check box takes the rest.
+    Button(overview::IDC_NEW, u"Nouv.", {kMargin, 16, 23, kButtonHeight}),
+    Button(overview::IDC_FILTER, u"Filtre", {29, 16, 21, kButtonHeight}),
+    Button(overview::IDC_PROGRAMS, u"Programmes", {52, 16, 46, kButtonHeight}),
+    CheckBox(overview::IDC_SHOW_ALL, u"Afficher tout", {100, 17, 51, 11}),
     GridList(overview::IDC_LIST, {kMargin, 32, 147, 123}),
     // Lies under the list, so the action key opens the selected entry.
     DefaultButton(overview::IDC_OPEN, u"Stammd. ActionKey - vom Grid ueberdeckt", {54, 90, 48, 13}),

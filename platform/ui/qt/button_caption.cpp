@@ -51,8 +51,10 @@ QRect TextArea(const QAbstractButton& button) {
 void ShowButtonText(QAbstractButton& button, const QString& text) {
   // The caption is the button's only label.
   auto* caption = button.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-  const bool tall = button.height() >= 2 * button.fontMetrics().height();
-  if (!tall) {
+  const QFontMetrics metrics = button.fontMetrics();
+  const bool tall = button.height() >= 2 * metrics.height();
+  const bool fits = metrics.size(Qt::TextShowMnemonic, text).width() <= TextArea(button).width();
+  if (!tall && fits) {
     delete caption;
     button.setText(text);
     return;

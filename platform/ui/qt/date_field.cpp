@@ -4,9 +4,11 @@
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QStyle>
 #include <QToolButton>
 
 #include "platform/ui/date_picker.h"
+#include "platform/ui/qt/date_format.h"
 #include "platform/ui/style.h"
 
 namespace ui::qt {
@@ -32,7 +34,7 @@ DateField::DateField(const DatePicker& picker, InputSink& sink, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   editor_ = new QDateTimeEdit(this);
-  QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+  QString format = ShortDateFormat();
   if (picker.ShowsTime()) format += " " + QLocale::system().timeFormat(QLocale::ShortFormat);
   editor_->setDisplayFormat(format);
   editor_->setSpecialValueText(" ");  // the minimum stands for "no value"
@@ -46,6 +48,8 @@ DateField::DateField(const DatePicker& picker, InputSink& sink, QWidget* parent)
     button_ = new QToolButton(this);
     button_->setArrowType(Qt::DownArrow);
     button_->setFocusPolicy(Qt::NoFocus);
+    // As narrow as a scroll bar, so that the date keeps the field's room.
+    button_->setFixedWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     layout->addWidget(button_);
     QObject::connect(button_, &QToolButton::clicked, this, [this] { DropDown(); });
   }

@@ -1,7 +1,7 @@
 #pragma once
-// The widget of a date picker: the date (and time) as the user's locale
-// writes it, with a button that drops a calendar down directly below the
-// field, its right edge on the field's right edge, at the calendar's minimum
+// The widget of a date picker: the date as the program writes it elsewhere
+// (and the time as the user's locale does), with a narrow button that drops
+// a calendar down directly below the field, its right edge on the field's right edge, at the calendar's minimum
 // size (the up-down style has arrows instead). A picked day, or a date typed
 // or stepped in the field, becomes DatePicker::UserPick. A picker without a
 // value shows an empty field.

@@ -1,12 +1,14 @@
 // Every dialog and form-view template of the resource library, opened with
 // the Qt backend off-screen: it draws, each control's widget stands at its
-// template place, and it closes again.
+// template place, and it closes again. With TALVERO_TEMPLATE_PNG_DIR set, each
+// template's picture is saved there as <id>.png, to be looked at.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QImage>
 #include <QPixmap>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,6 +48,9 @@ class TemplatesTest : public res_test::LibraryTest {
     ASSERT_NE(widget, nullptr);
     const QImage image = widget->window()->grab().toImage();
     ASSERT_FALSE(image.isNull());
+    if (const char* folder = std::getenv("TALVERO_TEMPLATE_PNG_DIR")) {
+      EXPECT_TRUE(image.save(QString("%1/%2.png").arg(folder).arg(dialog.id)));
+    }
     EXPECT_GT(image.width() * image.height(), 0);
     if (!dialog.controls.empty()) {
       EXPECT_TRUE(HasSeveralColours(image));
