@@ -1,5 +1,6 @@
 #include "device/shell/pending_operations.h"
 
+#include "device/bookings/booking_dlg.h"
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
 #include "device/tables/currency_settings_dlg.h"
@@ -77,7 +78,14 @@ void PendingOperations::RunReminderSettings(ShellContext& context) {
 }
 
 void PendingOperations::RunBookingEditor(ShellContext& context) {
-  ShowTemplate(context, res::IDD_BOOKING);
+  ProgramState& state = context.state;
+  const bookings::BookingMode mode = !state.new_record_mode  ? bookings::BookingMode::kEdit
+                                     : state.booking_is_income ? bookings::BookingMode::kNewIncome
+                                                               : bookings::BookingMode::kNewExpense;
+  bookings::CBookingDlg dialog(
+      context.system, AccessOf(context),
+      {state.current_booking_id, state.booking_id_list, state.data_changed}, mode);
+  dialog.DoModal();
 }
 
 }  // namespace shell

@@ -2,8 +2,8 @@
 // The present form of the shell's operations while their features are being
 // built: a dialog operation shows its template and waits for the user to
 // close it; a check shows nothing. Seeding the lookup tables, the currency
-// settings check, the currency settings and the table management dialogs are
-// the real ones.
+// settings check, the currency settings, the table management dialogs and the
+// booking editor are the real ones.
 
 #include "device/shell/shell_operations.h"
 

@@ -1,0 +1,197 @@
+#include "device/bookings/booking_dlg.h"
+
+#include "device/bookings/form_dates.h"
+#include "device/tables/currency_operations.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/window_system.h"
+#include "resources/resource_ids.h"
+#include "store/amount_text.h"
+#include "store/currency.h"
+
+namespace bookings {
+namespace {
+
+using namespace res::booking;
+
+// Sent when the lookup tables were just filled: the category list is refilled.
+constexpr std::uint32_t kMsgReloadData = 1138;
+
+
+// Fills `list` (control `id`) with `table`; false when the table is empty.
+bool FillList(tables::CLookupCombo& list, const ui::Window& dialog, int id, std::uint32_t table,
+              store::StoreAccess& access) {
+  list.FillPlain(access, table);
+  return dialog.ItemAs<ui::ComboBox>(id)->count() > 0;
+}
+
+}  // namespace
+
+CBookingDlg::CBookingDlg(ui::WindowSystem& system, store::StoreAccess access,
+                         BookingSession session, BookingMode mode,
+                         std::optional<BookingPrefill> prefill)
+    : ui::Dialog(system, res::IDD_BOOKING),
+      access_(access),
+      session_(session),
+      mode_(mode),
+      prefill_(std::move(prefill)) {}
+
+const ui::MessageMap* CBookingDlg::GetMessageMap() const {
+  static constexpr ui::MessageEntry kEntries[] = {
+      ui::OnCommand<&CBookingDlg::OnKindClicked>(IDC_INCOME),
+      ui::OnCommand<&CBookingDlg::OnKindClicked>(IDC_EXPENSE),
+      ui::OnCommand<&CBookingDlg::Post>(IDC_POST),
+      ui::OnCommand<&CBookingDlg::OnCloseClicked>(IDC_CLOSE),
+      ui::OnCommand<&CBookingDlg::MarkChecked>(IDC_CHECKED),
+      ui::OnNotify<&CBookingDlg::OnNameChanged>(ui::Notify::kEditChange, IDC_NAME),
+      ui::OnNotify<&CBookingDlg::OnNameChanged>(ui::Notify::kSelChange, IDC_NAME),
+      ui::OnNotify<&CBookingDlg::OnDateChanged>(ui::Notify::kDateChange, IDC_DATE),
+      ui::OnNotify<&CBookingDlg::OnAmountChanged>(ui::Notify::kChange, IDC_AMOUNT),
+      ui::OnNotify<&CBookingDlg::OnAmountLeft>(ui::Notify::kKillFocus, IDC_AMOUNT),
+      ui::OnNotify<&CBookingDlg::OnCurrencyChanged>(ui::Notify::kSelChange, IDC_CURRENCY),
+      ui::OnNotify<&CBookingDlg::MarkDocumentNumber>(ui::Notify::kChange, IDC_DOCUMENT_NUMBER),
+      ui::OnNotify<&CBookingDlg::MarkFolder>(ui::Notify::kChange, IDC_FOLDER),
+      ui::OnNotify<&CBookingDlg::MarkLocation>(ui::Notify::kChange, IDC_LOCATION),
+      ui::OnNotify<&CBookingDlg::MarkAccount>(ui::Notify::kSelChange, IDC_ACCOUNT),
+      ui::OnNotify<&CBookingDlg::MarkCategory>(ui::Notify::kSelChange, IDC_CATEGORY),
+      ui::OnNotify<&CBookingDlg::MarkObject>(ui::Notify::kSelChange, IDC_OBJECT),
+      ui::OnMessage<&CBookingDlg::OnReloadData>(kMsgReloadData),
+  };
+  static const ui::MessageMap kMap{kEntries, ui::Dialog::GetMessageMap()};
+  return &kMap;
+}
+
+bool CBookingDlg::OnInitDialog() {
+  currency_list_.AttachTo(*this, IDC_CURRENCY);
+  category_list_.AttachTo(*this, IDC_CATEGORY);
+  account_list_.AttachTo(*this, IDC_ACCOUNT);
+  object_list_.AttachTo(*this, IDC_OBJECT);
+  if (auto* names = ItemAs<ui::ComboBox>(IDC_NAME)) {
+    for (const std::u16string& name : BookingNames(access_.database)) names->AddString(name);
+  }
+  PrepareForm();
+  if (IsNewEntry()) {
+    marks_.date = marks_.account = marks_.category = true;
+    EnableItem(IDC_TRANSFER, true);
+    SetText(system().LoadString(res::IDS_NEW_BOOKING_CAPTION));
+  } else {
+    EnableItem(IDC_TRANSFER, false);
+    LoadCurrentBooking();
+    SetText(system().LoadString(res::IDS_EDIT_BOOKING_CAPTION));
+    marks_ = {};
+  }
+  if (prefill_) ApplyPrefill(*prefill_);
+  EnableItem(IDC_REMOVE, false);
+  FocusName();
+  return false;
+}
+
+bool CBookingDlg::IncomeTicked() const { return IsChecked(IDC_INCOME); }
+
+void CBookingDlg::PrepareForm() {
+  filling_ = true;
+  const bool income = mode_ == BookingMode::kNewIncome;
+  CheckRadioButton(IDC_INCOME, IDC_EXPENSE, income ? IDC_INCOME : IDC_EXPENSE);
+  bool filled = FillCategories();
+  filled &= FillList(account_list_, *this, IDC_ACCOUNT, store::kAccountsTable, access_);
+  filled &= FillList(object_list_, *this, IDC_OBJECT, store::kObjectsTable, access_);
+  FillList(currency_list_, *this, IDC_CURRENCY, store::kCurrenciesTable, access_);
+  if (!filled) ui::ShowMessage(system(), res::IDS_TABLES_EMPTY, ui::Buttons::kOk);
+  base_currency_ = tables::GetBaseCurrency(system(), access_, true);
+  const ui::DateTime today = Today();
+  ShowCurrency(store::GetEntryCurrency(access_, MidnightOf(today)).value_or(base_currency_));
+  SetItemText(IDC_BASE_AMOUNT, u"0.00 " + BaseCode());
+  for (int id : kTextEdits) SetItemText(id, u"");
+  base_amount_ = 0.0;
+  notes_.clear();
+  ItemAs<ui::DatePicker>(IDC_DATE)->SetValue(today);
+  SetItemText(IDC_NAME, system().LoadString(res::IDS_NEW_ENTRY_NAME));
+  marks_ = {};
+  filling_ = false;
+}
+
+bool CBookingDlg::FillCategories() {
+  category_income_ = IncomeTicked();
+  return FillList(category_list_, *this, IDC_CATEGORY,
+                  category_income_ ? store::kIncomeTypesTable : store::kExpenseTypesTable, access_);
+}
+
+std::u16string CBookingDlg::BaseCode() const {
+  const auto* currencies = ItemAs<ui::ComboBox>(IDC_CURRENCY);
+  for (const ui::ListControl::Item& item : currencies->items())
+    if (item.data == base_currency_) return store::ExtractCurrencyCode(item.text);
+  return {};
+}
+
+void CBookingDlg::ShowCurrency(store::CEOID currency) {
+  currency_list_.SelectByData(currency);
+  ShowItem(IDC_BASE_AMOUNT, currency_list_.SelectedData() != base_currency_);
+}
+
+void CBookingDlg::ShowBaseAmount() {
+  SetItemText(IDC_BASE_AMOUNT, u"= " + store::FormatAmount(base_amount_) + u" " + BaseCode());
+}
+
+void CBookingDlg::FocusName() {
+  if (ui::Window* name = Item(IDC_NAME); name && name->IsEnabled()) system().SetFocus(*name);
+}
+
+void CBookingDlg::OnCloseClicked() { EndDialog(ui::kIdCancel); }
+
+void CBookingDlg::OnKindClicked() {
+  if (IncomeTicked() == category_income_) return;
+  if (!FillCategories()) ui::ShowMessage(system(), res::IDS_TABLES_EMPTY, ui::Buttons::kOk);
+  marks_.category = true;
+}
+
+void CBookingDlg::OnNameChanged() { marks_.name = true; }
+
+void CBookingDlg::OnDateChanged() {
+  marks_.date = true;
+  auto* picker = ItemAs<ui::DatePicker>(IDC_DATE);
+  const ui::DateTime today = Today();
+  if (picker->value() && DayOf(MidnightOf(*picker->value())) > today) picker->SetValue(today);
+}
+
+void CBookingDlg::OnAmountChanged() {
+  const std::u16string text = ItemText(IDC_AMOUNT);
+  tables::CheckAmountField(system(), text);
+  if (!filling_) marks_.amount = true;
+  const store::CEOID currency = currency_list_.SelectedData();
+  if (currency == base_currency_) {
+    base_amount_ = store::ParseAmount(text);
+    return;
+  }
+  const std::u16string_view trimmed = store::TrimBlanks(text);
+  if (trimmed.empty()) return;
+  base_amount_ =
+      tables::ConvertToBase(system(), access_, store::ParseAmount(trimmed), currency, true);
+  ShowBaseAmount();
+}
+
+void CBookingDlg::OnAmountLeft() {
+  if (auto* amount = ItemAs<ui::Edit>(IDC_AMOUNT); !amount->IsReadOnly())
+    tables::ReformatAmountField(*amount);
+}
+
+void CBookingDlg::OnCurrencyChanged() {
+  const store::CEOID currency = currency_list_.SelectedData();
+  ShowItem(IDC_BASE_AMOUNT, currency != base_currency_);
+  const double base_amount = base_amount_;
+  SetItemText(IDC_AMOUNT, store::FormatAmount(tables::ConvertFromBase(system(), access_,
+                                                                      base_amount, currency)));
+  base_amount_ = base_amount;
+  ShowBaseAmount();
+  marks_.account = marks_.category = true;
+}
+
+std::intptr_t CBookingDlg::OnReloadData(std::intptr_t, std::intptr_t) {
+  const store::CEOID selected = category_list_.SelectedData();
+  FillCategories();
+  category_list_.SelectByData(selected);
+  return 0;
+}
+
+}  // namespace bookings

@@ -1,0 +1,103 @@
+#pragma once
+// The booking editor, dialog 136: enters a new income or expense, edits the
+// session's current booking, or posts a booking prefilled by its caller.
+//
+// "Comptabiliser" (or OK) checks the form (32794), then writes the booking in
+// two saves: a new one is created first (1025 when that fails, nothing else
+// changes), appended to the session's list and made current. Every posting
+// sets the session's DataChanged. A new entry stays open for the next
+// booking; an edit and a prefilled posting end the dialog with OK. An edit
+// without changes is refused (61204); a booking deleted meanwhile gives 1029.
+// "Fermer" ends with Cancel, dropping what was not posted.
+//
+// Amounts are typed in the currency of 1105 and kept in the base currency,
+// shown in 1153 whenever another currency is selected.
+
+#include <optional>
+
+#include "device/bookings/booking_session.h"
+#include "device/bookings/booking_writer.h"
+#include "device/tables/lookup_combo.h"
+#include "platform/ui/dialog.h"
+#include "resources/resource_ids.h"
+#include "store/store_access.h"
+
+namespace bookings {
+
+class CBookingDlg : public ui::Dialog {
+ public:
+  // REQUIRES: the database behind `access` and the session outlive the dialog.
+  CBookingDlg(ui::WindowSystem& system, store::StoreAccess access, BookingSession session,
+              BookingMode mode, std::optional<BookingPrefill> prefill = std::nullopt);
+
+  // Whether a booking was posted during the run.
+  bool posted() const { return posted_; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+  const ui::MessageMap* GetMessageMap() const override;
+
+ private:
+  // The edit fields that hold booking texts.
+  static constexpr int kTextEdits[] = {res::booking::IDC_DOCUMENT_NUMBER, res::booking::IDC_AMOUNT,
+                                       res::booking::IDC_FOLDER, res::booking::IDC_LOCATION};
+
+  bool IsNewEntry() const { return mode_ != BookingMode::kEdit; }
+  bool IncomeTicked() const;
+
+  // The empty form for a new entry, change marks cleared.
+  void PrepareForm();
+  // Fills 1028 with the type table of the ticked kind; false when it is empty.
+  bool FillCategories();
+  // Selects `currency`, shows or hides 1153 for it.
+  void ShowCurrency(store::CEOID currency);
+  // "= " + the base amount + the base currency's code, into 1153.
+  void ShowBaseAmount();
+  std::u16string BaseCode() const;
+  void LoadCurrentBooking();
+  // Empties the form and locks it: the booking cannot be read.
+  void LockForm();
+  void ApplyPrefill(const BookingPrefill& prefill);
+  void FocusName();
+  // The form check of a posting; shows 32794 and answers false when it fails.
+  bool CheckForm();
+  // The kind and lists as the form shows them.
+  BookingLists FormLists() const;
+  BookingTexts FormTexts();
+  void Post();
+
+  void OnKindClicked();
+  void OnNameChanged();
+  void OnDateChanged();
+  void OnAmountChanged();
+  void OnAmountLeft();
+  void OnCurrencyChanged();
+  void OnCloseClicked();
+  std::intptr_t OnReloadData(std::intptr_t, std::intptr_t);
+  void MarkFolder() { marks_.folder = true; }
+  void MarkLocation() { marks_.location = true; }
+  void MarkDocumentNumber() { marks_.document_number = true; }
+  void MarkChecked() { marks_.checked = true; }
+  void MarkAccount() { marks_.account = true; }
+  void MarkCategory() { marks_.category = true; }
+  void MarkObject() { marks_.object = true; }
+
+  store::StoreAccess access_;
+  BookingSession session_;
+  BookingMode mode_;
+  std::optional<BookingPrefill> prefill_;
+  tables::CLookupCombo currency_list_;
+  tables::CLookupCombo category_list_;
+  tables::CLookupCombo account_list_;
+  tables::CLookupCombo object_list_;
+  BookingMarks marks_;
+  bool category_income_ = false;  // which type table 1028 holds
+  bool filling_ = false;  // code is filling the form: its changes mark nothing
+  store::CEOID base_currency_ = 0;  // 0 while no base currency is set up
+  double base_amount_ = 0.0;  // the amount field's value in the base currency
+  std::u16string notes_;
+  bool posted_ = false;
+};
+
+}  // namespace bookings

@@ -1,0 +1,77 @@
+#include "device/bookings/booking_writer.h"
+
+#include <algorithm>
+
+#include "store/budget_record.h"
+#include "store/record_cursor.h"
+
+namespace bookings {
+namespace {
+
+namespace field = store::booking;
+
+// The stored booking `booking`; an empty record when it is gone.
+store::BudgetRecord Load(store::BudgetDatabase& database, store::CEOID booking) {
+  store::BudgetRecord record;
+  record.LoadRecord(booking, store::LoadBy::ObjectId, database, store::Kind::Booking);
+  return record;
+}
+
+void SetKind(store::BudgetRecord& record, const BookingLists& lists) {
+  record.SetUInt32(field::IncomeTypeId, lists.income ? lists.category : 0);
+  record.SetUInt32(field::ExpenseTypeId, lists.income ? 0 : lists.category);
+  record.SetUInt16(field::IsExpense, lists.income ? 0 : 1);
+}
+
+void SetTextIf(store::BudgetRecord& record, bool marked, store::PropertyId id,
+               const std::u16string& text) {
+  if (marked) record.SetString(id, text);
+}
+
+}  // namespace
+
+bool BookingMarks::Any() const {
+  return name || folder || location || document_number || amount || notes || date || checked ||
+         account || category || object;
+}
+
+bool WriteBookingLists(store::BudgetDatabase& database, store::CEOID booking,
+                       const BookingLists& lists) {
+  store::BudgetRecord record = Load(database, booking);
+  if (record.ObjectId() == 0) return false;
+  record.SetUInt32(field::AccountId, lists.account);
+  record.SetUInt32(field::ObjectId, lists.object);
+  SetKind(record, lists);
+  return database.UpdateRecord(record);
+}
+
+bool WriteBookingTexts(store::BudgetDatabase& database, store::CEOID booking,
+                       const BookingLists& lists, const BookingTexts& texts,
+                       const BookingMarks& marks) {
+  store::BudgetRecord record = Load(database, booking);
+  if (record.ObjectId() == 0) return false;
+  SetTextIf(record, marks.name, field::Name, texts.name);
+  SetTextIf(record, marks.folder, field::Folder, texts.folder);
+  SetTextIf(record, marks.location, field::Location, texts.location);
+  SetTextIf(record, marks.document_number, field::DocumentNumber, texts.document_number);
+  SetTextIf(record, marks.notes, field::Notes, texts.notes);
+  if (marks.checked) record.SetUInt16(field::Checked, texts.checked ? 1 : 0);
+  if (marks.amount) {
+    record.SetDouble(field::Amount, texts.amount);
+    SetKind(record, lists);
+  }
+  record.SetFileTime(field::Date, texts.date);
+  return database.UpdateRecord(record);
+}
+
+std::vector<std::u16string> BookingNames(store::BudgetDatabase& database) {
+  std::vector<std::u16string> names;
+  for (store::RecordCursor walk(database, store::Kind::Booking); !walk.AtEnd(); walk.Advance()) {
+    std::u16string name = walk.Current().GetString(field::Name);
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(std::move(name));
+  }
+  return names;
+}
+
+}  // namespace bookings

@@ -1,0 +1,52 @@
+#pragma once
+// Writing a booking record in the editor's two saves: first its lists and
+// kind, then the texts, amount and date that changed. Each save reads the
+// record afresh and answers false, writing nothing, when it no longer exists
+// (or cannot be written). Nothing here shows anything.
+
+#include <string>
+#include <vector>
+
+#include "platform/sys/clock.h"
+#include "store/budget_database.h"
+
+namespace bookings {
+
+struct BookingLists {
+  store::CEOID account = 0;
+  store::CEOID object = 0;
+  store::CEOID category = 0;  // an income type or an expense type, after `income`
+  bool income = false;
+};
+
+struct BookingTexts {
+  std::u16string name;
+  std::u16string folder;
+  std::u16string location;
+  std::u16string document_number;
+  std::u16string notes;
+  bool checked = false;
+  double amount = 0.0;  // base currency, never negative
+  sys::FileTime date = 0;  // written always, as given
+};
+
+// Which fields the user changed (texts) or chose (lists).
+struct BookingMarks {
+  bool name = false, folder = false, location = false, document_number = false, amount = false,
+       notes = false, date = false, checked = false;
+  bool account = false, category = false, object = false;
+  bool Any() const;
+};
+
+// Account, object, category and kind (IsExpense with the other kind's type 0).
+bool WriteBookingLists(store::BudgetDatabase& database, store::CEOID booking,
+                       const BookingLists& lists);
+// The marked texts, the amount (with the kind of `lists`) when marked, and the date.
+bool WriteBookingTexts(store::BudgetDatabase& database, store::CEOID booking,
+                       const BookingLists& lists, const BookingTexts& texts,
+                       const BookingMarks& marks);
+
+// Every non-empty booking name, each once (case counts), in store order.
+std::vector<std::u16string> BookingNames(store::BudgetDatabase& database);
+
+}  // namespace bookings

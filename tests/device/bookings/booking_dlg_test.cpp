@@ -1,0 +1,297 @@
+#include "device/bookings/booking_dlg.h"
+
+#include <vector>
+
+#include "resources/resource_ids.h"
+#include "store/budget_record.h"
+#include "store/currency.h"
+#include "store/record_cursor.h"
+#include "store/record_ops.h"
+#include "tests/device/tables/tables_fixture.h"
+#include "tests/support/scoped_env.h"
+
+namespace tables_test {
+namespace {
+
+using namespace res::booking;
+using bookings::BookingMode;
+using ui::Status;
+using Cond = ui::steps::Condition;
+namespace field = store::booking;
+
+constexpr char16_t kEuro[] = u"Euro (EUR)";
+constexpr char16_t kDollar[] = u"Dollar américain (USD)";
+// 2024-03-15 00:00, the day the tests run on (at 15:30).
+constexpr sys::FileTime kToday = 133'549'344'000'000'000ull;
+
+class BookingDlgTest : public TablesTest {
+ protected:
+  void SetUp() override {
+    TablesTest::SetUp();
+    store::CreateCurrencySettings(*access);
+    store::CurrencySettingsValues values;
+    values.base = EntryId(store::kCurrenciesTable, kEuro);
+    store::WriteCurrencySettings(*access, values);
+    store::SaveFactor(*access, values.base, EntryId(store::kCurrenciesTable, kDollar), 1.10);
+  }
+
+  // Opens the editor on `automation` (the fixture's run by default).
+  void Open(BookingMode mode, std::optional<bookings::BookingPrefill> prefill = std::nullopt,
+            ui::Automation* automation = nullptr) {
+    ui::Automation& on = automation ? *automation : run;
+    ASSERT_EQ(on.Start([this, mode, prefill](ui::WindowSystem& system) {
+      bookings::CBookingDlg dialog(system, *access, {current, ids, changed}, mode, prefill);
+      return dialog.DoModal();
+    }), Status::Ok());
+    ASSERT_EQ(on.ExpectDialog(res::IDD_BOOKING), Status::Ok());
+  }
+  // The first entry of `table`.
+  std::u16string First(std::uint32_t table) { return store::EntriesOf(*access, table)[0].name; }
+  // Fills a complete expense on `on`.
+  void FillExpense(ui::Automation& on, std::u16string name, std::u16string amount) {
+    ASSERT_EQ(on.Set(IDC_NAME, std::move(name)), Status::Ok());
+    ASSERT_EQ(on.Set(IDC_AMOUNT, std::move(amount)), Status::Ok());
+    ASSERT_EQ(on.Select(IDC_CATEGORY, First(store::kExpenseTypesTable)), Status::Ok());
+    ASSERT_EQ(on.Select(IDC_ACCOUNT, First(store::kAccountsTable)), Status::Ok());
+  }
+  std::vector<store::BudgetRecord> Bookings() {
+    std::vector<store::BudgetRecord> all;
+    for (store::RecordCursor walk(*database, store::Kind::Booking); !walk.AtEnd(); walk.Advance())
+      all.push_back(walk.Current());
+    return all;
+  }
+  store::BudgetRecord Read(store::CEOID id) {
+    store::BudgetRecord record;
+    record.LoadRecord(id, store::LoadBy::ObjectId, *database, store::Kind::Booking);
+    return record;
+  }
+  // A stored expense named "Loyer" of 42 with receipt "A-1"; made current.
+  store::CEOID StoreExpense() {
+    const store::CEOID id = store::NewRecord(*database, templates, store::Kind::Booking);
+    store::BudgetRecord record = Read(id);
+    record.SetString(field::Name, u"Loyer");
+    record.SetString(field::DocumentNumber, u"A-1");
+    record.SetDouble(field::Amount, 42.0);
+    record.SetUInt16(field::IsExpense, 1);
+    record.SetUInt32(field::ExpenseTypeId, EntryId(store::kExpenseTypesTable, First(store::kExpenseTypesTable)));
+    record.SetUInt32(field::AccountId, EntryId(store::kAccountsTable, First(store::kAccountsTable)));
+    database->UpdateRecord(record);
+    current = id;
+    return id;
+  }
+
+  ScopedEnv now{"TALVERO_NOW", "2024-03-15T15:30"};
+  std::uint32_t current = 0;
+  std::vector<std::uint32_t> ids;
+  bool changed = false;
+};
+
+TEST_F(BookingDlgTest, TwoPostingsInARowEachCreateABookingAtMidnight) {
+  Open(BookingMode::kNewExpense);
+  EXPECT_EQ(run.ExpectCaption(chain.LoadString(res::IDS_NEW_BOOKING_CAPTION)), Status::Ok());
+  EXPECT_EQ(run.ExpectSelected(IDC_CURRENCY, kEuro), Status::Ok());
+  EXPECT_EQ(run.Expect(IDC_BASE_AMOUNT, Cond::kHidden), Status::Ok());
+  const std::u16string kNames[] = {u"Boulangerie", u"Pharmacie"};
+  const double kAmounts[] = {12.5, 7.0};
+  FillExpense(run, kNames[0], u"12,5");
+  ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
+  EXPECT_EQ(run.ExpectText(IDC_NAME, chain.LoadString(res::IDS_NEW_ENTRY_NAME)), Status::Ok());
+  EXPECT_EQ(run.ExpectText(IDC_AMOUNT, u""), Status::Ok());
+  ASSERT_EQ(ids.size(), 1u);
+  FillExpense(run, kNames[1], u"7");
+  ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
+  EXPECT_EQ(run.ExpectDialog(res::IDD_BOOKING), Status::Ok());
+
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(current, ids[1]);
+  EXPECT_TRUE(changed);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const store::BudgetRecord record = Read(ids[i]);
+    EXPECT_EQ(record.GetString(field::Name), kNames[i]);
+    EXPECT_DOUBLE_EQ(record.GetDouble(field::Amount), kAmounts[i]);
+    EXPECT_EQ(record.GetUInt16(field::IsExpense), 1);
+    EXPECT_NE(record.GetUInt32(field::ExpenseTypeId), 0u);
+    EXPECT_EQ(record.GetUInt32(field::IncomeTypeId), 0u);
+    EXPECT_EQ(record.GetFileTime(field::Date), kToday);
+  }
+}
+
+TEST_F(BookingDlgTest, AnIncompleteFormIsRefusedAndWritesNothing) {
+  struct Case {
+    const char* what;
+    int control;
+    std::u16string text;  // set after the form was filled completely
+  };
+  const Case kCases[] = {
+      {"placeholder name", IDC_NAME, chain.LoadString(res::IDS_NEW_ENTRY_NAME)},
+      {"empty name", IDC_NAME, u""},
+      {"zero amount", IDC_AMOUNT, u"0,00"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ui::Automation on(chain, std::chrono::seconds(30));
+    Open(BookingMode::kNewExpense, std::nullopt, &on);
+    FillExpense(on, u"Kiosque", u"3");
+    ASSERT_EQ(on.Set(c.control, c.text), Status::Ok());
+    ASSERT_EQ(on.Click(IDC_POST), Status::Ok());
+    EXPECT_EQ(on.ExpectMessage(res::IDS_BOOKING_FIELDS_MISSING), Status::Ok());
+    ASSERT_EQ(on.Answer(ui::kIdOk), Status::Ok());
+    EXPECT_EQ(on.ExpectDialog(res::IDD_BOOKING), Status::Ok());
+    on.Shutdown();
+  }
+  // No account chosen.
+  Open(BookingMode::kNewExpense);
+  ASSERT_EQ(run.Set(IDC_NAME, u"Kiosque"), Status::Ok());
+  ASSERT_EQ(run.Set(IDC_AMOUNT, u"3"), Status::Ok());
+  ASSERT_EQ(run.Select(IDC_CATEGORY, First(store::kExpenseTypesTable)), Status::Ok());
+  ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_BOOKING_FIELDS_MISSING), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+
+  EXPECT_TRUE(Bookings().empty());
+  EXPECT_TRUE(ids.empty());
+  EXPECT_FALSE(changed);
+}
+
+TEST_F(BookingDlgTest, AmountsAreCheckedAndConvertedToTheBaseCurrency) {
+  Open(BookingMode::kNewExpense);
+  ASSERT_EQ(run.Type(IDC_AMOUNT, u"1x"), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_BAD_AMOUNT_CHARACTER), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+
+  ASSERT_EQ(run.Select(IDC_CURRENCY, kDollar), Status::Ok());
+  EXPECT_EQ(run.Expect(IDC_BASE_AMOUNT, Cond::kVisible), Status::Ok());
+  FillExpense(run, u"Hôtel", u"110");
+  EXPECT_EQ(run.ExpectText(IDC_BASE_AMOUNT, u"= 100.00 EUR"), Status::Ok());
+  ASSERT_EQ(run.Select(IDC_CURRENCY, kEuro), Status::Ok());
+  EXPECT_EQ(run.Expect(IDC_BASE_AMOUNT, Cond::kHidden), Status::Ok());
+  EXPECT_EQ(run.ExpectText(IDC_AMOUNT, u"100.00"), Status::Ok());
+  ASSERT_EQ(run.Select(IDC_CURRENCY, kDollar), Status::Ok());
+  EXPECT_EQ(run.ExpectText(IDC_AMOUNT, u"110.00"), Status::Ok());
+  ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
+
+  ASSERT_EQ(ids.size(), 1u);
+  EXPECT_DOUBLE_EQ(Read(ids[0]).GetDouble(field::Amount), 100.0);
+}
+
+TEST_F(BookingDlgTest, TheKindDecidesTheCategoryList) {
+  Open(BookingMode::kNewIncome);
+  const int incomes = static_cast<int>(store::EntriesOf(*access, store::kIncomeTypesTable).size());
+  const int expenses = static_cast<int>(store::EntriesOf(*access, store::kExpenseTypesTable).size());
+  ASSERT_NE(incomes, expenses);
+  EXPECT_EQ(run.Expect(IDC_INCOME, Cond::kChecked), Status::Ok());
+  EXPECT_EQ(run.ExpectRows(IDC_CATEGORY, incomes), Status::Ok());
+  ASSERT_EQ(run.Select(IDC_CATEGORY, First(store::kIncomeTypesTable)), Status::Ok());
+  ASSERT_EQ(run.Click(IDC_EXPENSE), Status::Ok());
+  EXPECT_EQ(run.ExpectRows(IDC_CATEGORY, expenses), Status::Ok());
+  EXPECT_EQ(run.ExpectSelected(IDC_CATEGORY, u""), Status::Ok());
+}
+
+TEST_F(BookingDlgTest, AnEditWritesOnlyWhatChanged) {
+  const store::CEOID id = StoreExpense();
+  Open(BookingMode::kEdit);
+  EXPECT_EQ(run.ExpectCaption(chain.LoadString(res::IDS_EDIT_BOOKING_CAPTION)), Status::Ok());
+  EXPECT_EQ(run.ExpectText(IDC_NAME, u"Loyer"), Status::Ok());
+  EXPECT_EQ(run.ExpectText(IDC_AMOUNT, u"42.00"), Status::Ok());
+  EXPECT_EQ(run.Expect(IDC_EXPENSE, Cond::kChecked), Status::Ok());
+  EXPECT_EQ(run.Expect(IDC_TRANSFER, Cond::kDisabled), Status::Ok());
+  ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_NOTHING_CHANGED), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  EXPECT_FALSE(changed);
+
+  // Another writer renames the booking meanwhile: the edit keeps that name.
+  store::BudgetRecord renamed = Read(id);
+  renamed.SetString(field::Name, u"Loyer mars");
+  database->UpdateRecord(renamed);
+  ASSERT_EQ(run.Set(IDC_DOCUMENT_NUMBER, u"A-2"), Status::Ok());
+  ASSERT_EQ(run.Click(IDC_INCOME), Status::Ok());
+  ASSERT_EQ(run.Select(IDC_CATEGORY, First(store::kIncomeTypesTable)), Status::Ok());
+  ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
+  ASSERT_TRUE(run.ended());
+  EXPECT_EQ(run.exit_code(), ui::kIdOk);
+
+  const store::BudgetRecord record = Read(id);
+  EXPECT_EQ(record.GetString(field::DocumentNumber), u"A-2");
+  EXPECT_EQ(record.GetString(field::Name), u"Loyer mars");
+  EXPECT_DOUBLE_EQ(record.GetDouble(field::Amount), 42.0);
+  EXPECT_EQ(record.GetUInt16(field::IsExpense), 0);
+  EXPECT_EQ(record.GetUInt32(field::IncomeTypeId),
+            EntryId(store::kIncomeTypesTable, First(store::kIncomeTypesTable)));
+  EXPECT_EQ(record.GetUInt32(field::ExpenseTypeId), 0u);
+  EXPECT_TRUE(changed);
+  EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(BookingDlgTest, ABookingDeletedMeanwhileIsNotWritten) {
+  const store::CEOID id = StoreExpense();
+  Open(BookingMode::kEdit);
+  ASSERT_TRUE(store::DeleteRecordOfKind(*database, store::Kind::Booking, id));
+  ASSERT_EQ(run.Set(IDC_DOCUMENT_NUMBER, u"A-2"), Status::Ok());
+  ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_CHANGE_FAILED), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  EXPECT_EQ(run.ExpectDialog(res::IDD_BOOKING), Status::Ok());
+  EXPECT_TRUE(Bookings().empty());
+  EXPECT_FALSE(changed);
+  ASSERT_EQ(run.Click(IDC_CLOSE), Status::Ok());
+
+  // Opened on it once it is gone, the form is empty and locked.
+  ui::Automation again(chain, std::chrono::seconds(30));
+  Open(BookingMode::kEdit, std::nullopt, &again);
+  EXPECT_EQ(again.ExpectText(IDC_AMOUNT, u""), Status::Ok());
+  EXPECT_EQ(again.Expect(IDC_AMOUNT, Cond::kReadOnly), Status::Ok());
+  EXPECT_EQ(again.Expect(IDC_ACCOUNT, Cond::kDisabled), Status::Ok());
+  EXPECT_EQ(again.Expect(IDC_DATE, Cond::kDisabled), Status::Ok());
+  again.Shutdown();
+}
+
+TEST_F(BookingDlgTest, FermerWritesNothing) {
+  Open(BookingMode::kNewExpense);
+  FillExpense(run, u"Kiosque", u"3");
+  ASSERT_EQ(run.Click(IDC_CLOSE), Status::Ok());
+  ASSERT_TRUE(run.ended());
+  EXPECT_EQ(run.exit_code(), ui::kIdCancel);
+  EXPECT_TRUE(Bookings().empty());
+  EXPECT_TRUE(ids.empty());
+  EXPECT_FALSE(changed);
+}
+
+TEST_F(BookingDlgTest, ALaterDateSnapsBackUnlessPrefilled) {
+  Open(BookingMode::kNewExpense);
+  ASSERT_EQ(run.Date(IDC_DATE, {.year = 2024, .month = 3, .day = 20}), Status::Ok());
+  EXPECT_EQ(run.ExpectText(IDC_DATE, u"2024-03-15"), Status::Ok());
+  ASSERT_EQ(run.Click(IDC_CLOSE), Status::Ok());
+
+  bookings::BookingPrefill prefill;
+  prefill.date = kToday + 5ull * 24 * 3600 * 10'000'000;
+  prefill.name = u"Assurance";
+  prefill.amount_text = u"80";
+  prefill.document_number = u"P-7";
+  prefill.category = EntryId(store::kExpenseTypesTable, First(store::kExpenseTypesTable));
+  prefill.account = EntryId(store::kAccountsTable, First(store::kAccountsTable));
+  prefill.notes = u"Échéance";
+  ui::Automation planned(chain, std::chrono::seconds(30));
+  ASSERT_EQ(planned.Start([this, prefill](ui::WindowSystem& system) {
+    bookings::CBookingDlg dialog(system, *access, {current, ids, changed},
+                                 BookingMode::kNewExpense, prefill);
+    return dialog.DoModal();
+  }), Status::Ok());
+  EXPECT_EQ(planned.ExpectMessage(res::IDS_DATE_IN_FUTURE), Status::Ok());
+  ASSERT_EQ(planned.Answer(ui::kIdOk), Status::Ok());
+  EXPECT_EQ(planned.ExpectText(IDC_DATE, u"2024-03-20"), Status::Ok());
+  EXPECT_EQ(planned.Expect(IDC_SPLIT, Cond::kDisabled), Status::Ok());
+  ASSERT_EQ(planned.Click(IDC_POST), Status::Ok());
+  ASSERT_TRUE(planned.ended());
+  EXPECT_EQ(planned.exit_code(), ui::kIdOk);
+
+  ASSERT_EQ(ids.size(), 1u);
+  const store::BudgetRecord record = Read(ids[0]);
+  EXPECT_EQ(record.GetFileTime(field::Date), prefill.date);
+  EXPECT_EQ(record.GetString(field::Notes), u"Échéance");
+  EXPECT_EQ(record.GetString(field::DocumentNumber), u"P-7");
+  EXPECT_DOUBLE_EQ(record.GetDouble(field::Amount), 80.0);
+}
+
+}  // namespace
+}  // namespace tables_test
