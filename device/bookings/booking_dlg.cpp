@@ -1,6 +1,7 @@
 #include "device/bookings/booking_dlg.h"
 
 #include "device/bookings/form_dates.h"
+#include "device/bookings/notes_dlg.h"
 #include "device/tables/currency_operations.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
@@ -45,6 +46,7 @@ const ui::MessageMap* CBookingDlg::GetMessageMap() const {
       ui::OnCommand<&CBookingDlg::Post>(IDC_POST),
       ui::OnCommand<&CBookingDlg::OnCloseClicked>(IDC_CLOSE),
       ui::OnCommand<&CBookingDlg::MarkChecked>(IDC_CHECKED),
+      ui::OnCommand<&CBookingDlg::OnNotesClicked>(IDC_NOTES),
       ui::OnNotify<&CBookingDlg::OnNameChanged>(ui::Notify::kEditChange, IDC_NAME),
       ui::OnNotify<&CBookingDlg::OnNameChanged>(ui::Notify::kSelChange, IDC_NAME),
       ui::OnNotify<&CBookingDlg::OnDateChanged>(ui::Notify::kDateChange, IDC_DATE),
@@ -139,6 +141,11 @@ void CBookingDlg::FocusName() {
 }
 
 void CBookingDlg::OnCloseClicked() { EndDialog(ui::kIdCancel); }
+
+void CBookingDlg::OnNotesClicked() {
+  CNotesDlg notes(system(), notes_);
+  if (notes.DoModal() == ui::kIdOk) marks_.notes = true;
+}
 
 void CBookingDlg::OnKindClicked() {
   if (IncomeTicked() == category_income_) return;

@@ -74,6 +74,8 @@ class CBookingDlg : public ui::Dialog {
   void OnAmountLeft();
   void OnCurrencyChanged();
   void OnCloseClicked();
+  // Opens the notes dialog on the kept notes; an edit there marks them changed.
+  void OnNotesClicked();
   std::intptr_t OnReloadData(std::intptr_t, std::intptr_t);
   void MarkFolder() { marks_.folder = true; }
   void MarkLocation() { marks_.location = true; }

@@ -293,5 +293,30 @@ TEST_F(BookingDlgTest, ALaterDateSnapsBackUnlessPrefilled) {
   EXPECT_DOUBLE_EQ(record.GetDouble(field::Amount), 80.0);
 }
 
+TEST_F(BookingDlgTest, NotesAreWrittenOnlyAfterAnEditInTheNotesDialog) {
+  const store::CEOID id = StoreExpense();
+  store::BudgetRecord stored = Read(id);
+  stored.SetString(field::Notes, u"Clé chez Anna");
+  database->UpdateRecord(stored);
+  Open(BookingMode::kEdit);
+
+  ASSERT_EQ(run.Click(IDC_NOTES), Status::Ok());
+  ASSERT_EQ(run.ExpectDialog(res::IDD_NOTES), Status::Ok());
+  EXPECT_EQ(run.ExpectText(res::notes::IDC_TEXT, u"Clé chez Anna"), Status::Ok());
+  ASSERT_EQ(run.Click(ui::kIdOk), Status::Ok());
+  ASSERT_EQ(run.ExpectDialog(res::IDD_BOOKING), Status::Ok());
+  ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_NOTHING_CHANGED), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+
+  ASSERT_EQ(run.Click(IDC_NOTES), Status::Ok());
+  ASSERT_EQ(run.Set(res::notes::IDC_TEXT, u"Clé rendue"), Status::Ok());
+  ASSERT_EQ(run.Click(ui::kIdOk), Status::Ok());
+  ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
+  ASSERT_TRUE(run.ended());
+  EXPECT_EQ(run.exit_code(), ui::kIdOk);
+  EXPECT_EQ(Read(id).GetString(field::Notes), u"Clé rendue");
+}
+
 }  // namespace
 }  // namespace tables_test
