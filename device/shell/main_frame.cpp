@@ -2,6 +2,7 @@
 
 #include "device/shell/edit_target.h"
 #include "device/shell/orvendal_doc.h"
+#include "device/shell/program_resources.h"
 #include "device/shell/shell_context.h"
 #include "device/shell/shell_operations.h"
 #include "device/shell/view_table.h"
@@ -16,6 +17,7 @@ CMainFrame::CMainFrame(ShellContext& context, COrvendalDoc& document)
 
 bool CMainFrame::CreateWithFirstView(std::u16string_view title, int width, int height) {
   if (!Create(title, res::IDR_MAINFRAME, res::IDR_MAINFRAME, width, height)) return false;
+  if (!AddCommandBarButtons(kCommandBarBitmap, CommandBarButtons().first(1))) return false;
   return ShowView(kOverviewRow);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The program's main window: menu 128 and accelerators 128, one form view of
+// The program's main window: menu 128 and accelerators 128, a command bar
+// holding the first entry of the program's button table (a separator) with
+// bitmap 128, one form view of
 // the view table at a time, the settings and administration commands, the
 // edit commands for the control with the focus, and closing.
 //
@@ -33,7 +35,7 @@ class CMainFrame : public ui::Frame {
   CMainFrame(ShellContext& context, COrvendalDoc& document);
 
   // Creates the frame with `title` at `width` x `height` pixels and the view
-  // of row 0; false when the frame or that view cannot be made.
+  // of row 0; false when the frame, its command bar or that view cannot be made.
   bool CreateWithFirstView(std::u16string_view title, int width, int height);
   CFormViewEx* active_form() const;
 

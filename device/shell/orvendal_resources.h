@@ -1,5 +1,6 @@
 #pragma once
-// The program's resource chain and its resource library TalveroRes.so, loaded
+// The program's resource chain: the program's own module (program_resources.h)
+// first, linked from the start, then its resource library TalveroRes.so, loaded
 // by its bare name (found beside the program through its run path) the first
 // time a resource is needed, and kept linked into the chain until this object
 // goes. The chain may hold modules linked before the library (tests put their
@@ -17,7 +18,7 @@ inline constexpr char kResourceLibraryName[] = "TalveroRes.so";
 
 class OrvendalResources {
  public:
-  OrvendalResources() = default;
+  OrvendalResources();
   OrvendalResources(const OrvendalResources&) = delete;
   OrvendalResources& operator=(const OrvendalResources&) = delete;
 

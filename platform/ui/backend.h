@@ -25,9 +25,10 @@ enum class Change {
   kVisible,
   kRect,
   kState,        // check, selection, position, value, read-only, default button
-  kItemAdded,    // index = the new item (list, combo, list view row, tab)
+  kItemAdded,    // index = the new item (list, combo, list view row, tab, command-bar entry)
   kItemRemoved,  // index = the removed item
-  kItemChanged,  // index = the item whose text, data, state or colours changed
+  kItemChanged,  // index = the item whose text, data, state or colours changed (also a
+                 // command-bar button's enabled state)
   kItemsReset,   // every item changed (cleared, sorted)
   kColumns,      // list view columns
   kFocus,        // the window got the focus (from another within its top window)

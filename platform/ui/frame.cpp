@@ -47,6 +47,28 @@ bool Frame::RouteCommand(Event& event) {
 
 CommandState Frame::CommandStatus(int command) { return QueryCommandState(*this, command); }
 
+bool Frame::AddCommandBarButtons(int bitmap_id, std::span<const CommandBarButton> buttons) {
+  const BitmapTemplate* bitmap = system().resources().FindBitmap(bitmap_id);
+  const int first = static_cast<int>(command_bar_.entries().size());
+  if (!bitmap || !command_bar_.Add(*bitmap, buttons)) return false;
+  for (int index = first; index < static_cast<int>(command_bar_.entries().size()); ++index) {
+    NotifyChange(Change::kItemAdded, index);
+  }
+  return true;
+}
+
+void Frame::UpdateCommandBar() {
+  const auto& entries = command_bar_.entries();
+  for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
+    const CommandBarButton button = entries[static_cast<std::size_t>(index)].button;
+    if (button.IsSeparator()) continue;
+    const CommandState state = CommandStatus(button.command);
+    if (command_bar_.SetEnabled(index, state.enabled() && !state.removed())) {
+      NotifyChange(Change::kItemChanged, index);
+    }
+  }
+}
+
 void Frame::UpdateMenu() {
   if (menu_) menu_->Update(*this);
 }

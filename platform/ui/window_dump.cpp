@@ -169,6 +169,28 @@ std::string DescribeWindow(const Window* window) {
   return std::string(window->KindName());
 }
 
+namespace {
+
+// "  command bar 128: separator, 32771 image 0 (disabled)"; nothing when empty.
+void DumpCommandBar(const CommandBar& bar, std::string& out) {
+  if (bar.entries().empty()) return;
+  out += "  command bar " + std::to_string(bar.bitmap_id()) + ":";
+  const char* between = " ";
+  for (const CommandBar::Entry& entry : bar.entries()) {
+    out += between;
+    between = ", ";
+    if (entry.button.IsSeparator()) {
+      out += "separator";
+      continue;
+    }
+    out += std::to_string(entry.button.command) + " image " + std::to_string(entry.button.image) +
+           (entry.enabled ? "" : " (disabled)");
+  }
+  out += "\n";
+}
+
+}  // namespace
+
 std::string DumpTopWindow(const WindowSystem& system) {
   const Window* top = system.TopWindow();
   std::string out = DescribeWindow(top);
@@ -188,6 +210,7 @@ std::string DumpTopWindow(const WindowSystem& system) {
   } else if (const auto* frame = dynamic_cast<const Frame*>(top)) {
     out += "  size " + std::to_string(frame->rect().width) + " x " +
            std::to_string(frame->rect().height) + "\n";
+    DumpCommandBar(frame->command_bar(), out);
     if (const FormView* view = frame->active_view()) {
       DumpControls(*view, focus, view->default_id(), "  ", out);
     }

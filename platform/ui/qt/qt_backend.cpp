@@ -303,6 +303,10 @@ void QtBackend::OnWaitCursor(bool on) {
 }
 
 bool QtBackend::WaitForInput() {
+  // Command update for the command bar whenever the program falls idle.
+  if (auto* frame = system_ ? dynamic_cast<Frame*>(system_->main_window()) : nullptr) {
+    frame->UpdateCommandBar();
+  }
   ApplyPending();
   CloseStalePopup();
   if (screenshot_file_) {

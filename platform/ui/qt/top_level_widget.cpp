@@ -3,10 +3,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "platform/ui/frame.h"
 #include "platform/ui/qt/key_map.h"
+#include "platform/ui/qt/tool_bar_builder.h"
+#include "platform/ui/resource_chain.h"
 #include "platform/ui/user_steps.h"
 #include "platform/ui/window_system.h"
 
@@ -32,6 +35,12 @@ TopLevelWidget::TopLevelWidget(Handle handle, InputSink& sink, bool resizable)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  if (resizable) {
+    tool_bar_ = new QToolBar(this);
+    tool_bar_->setMovable(false);
+    tool_bar_->hide();
+    layout->addWidget(tool_bar_);
+  }
   client_ = new Client(*this);
   layout->addWidget(client_);
   if (!resizable) layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -39,10 +48,27 @@ TopLevelWidget::TopLevelWidget(Handle handle, InputSink& sink, bool resizable)
 
 void TopLevelWidget::SetMenuBar(QMenuBar* menu_bar) { layout()->setMenuBar(menu_bar); }
 
+void TopLevelWidget::ShowCommandBar(const Frame& frame) {
+  if (!tool_bar_) return;
+  const CommandBar& bar = frame.command_bar();
+  const Handle handle = handle_;
+  FillToolBar(*tool_bar_, bar, frame.system().resources().FindBitmap(bar.bitmap_id()),
+              [this, handle](int command) {
+                sink_.Deliver(handle, [command](Window& window) {
+                  if (auto* target = dynamic_cast<Frame*>(&window)) target->ExecuteCommand(command);
+                });
+              });
+}
+
+void TopLevelWidget::CopyCommandBarStates(const Frame& frame) {
+  if (tool_bar_) CopyToolBarStates(*tool_bar_, frame.command_bar());
+}
+
 void TopLevelWidget::SetClientSize(int width, int height) {
   if (resizable_) {
     client_->setMinimumSize(0, 0);
-    const int extra = layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0;
+    int extra = layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0;
+    if (!tool_bar_->isHidden()) extra += tool_bar_->sizeHint().height();
     resize(width, height + extra);
     client_->resize(width, height);
   } else {

@@ -18,6 +18,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/qt/button_caption.h"
@@ -170,6 +171,19 @@ void ApplyRect(Window& window, QWidget& widget) {
   ApplySizedText(window, widget);
 }
 
+// A frame's command bar: state changes are copied; anything else rebuilds it,
+// and the window keeps its client size under the grown bars.
+void ApplyCommandBar(Frame& frame, QWidget& widget, Change what) {
+  auto* top = dynamic_cast<TopLevelWidget*>(&widget);
+  if (!top) return;
+  if (what == Change::kItemChanged) {
+    top->CopyCommandBarStates(frame);
+    return;
+  }
+  top->ShowCommandBar(frame);
+  ApplyRect(frame, widget);
+}
+
 void ApplyVisible(Window& window, QWidget& widget) {
   if (window.parent()) {
     widget.setVisible(window.IsShown());
@@ -216,6 +230,10 @@ void ApplyChange(Window& window, QWidget& widget, Change what, int index) {
     case Change::kItemRemoved:
     case Change::kItemChanged:
     case Change::kItemsReset:
+      if (auto* frame = dynamic_cast<Frame*>(&window)) {
+        ApplyCommandBar(*frame, widget, what);
+        return;
+      }
       if (auto* list = dynamic_cast<ListControl*>(&window)) {
         ApplyListItems(*list, widget, what, index);
       } else if (auto* tabs = dynamic_cast<TabStrip*>(&window)) {
@@ -232,6 +250,7 @@ void ApplyChange(Window& window, QWidget& widget, Change what, int index) {
 }
 
 void ApplyAll(Window& window, QWidget& widget) {
+  if (auto* frame = dynamic_cast<Frame*>(&window)) ApplyCommandBar(*frame, widget, Change::kItemsReset);
   if (auto* list = dynamic_cast<ListControl*>(&window)) {
     ApplyListItems(*list, widget, Change::kItemsReset, -1);
   } else if (auto* tabs = dynamic_cast<TabStrip*>(&window)) {

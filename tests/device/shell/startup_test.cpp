@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "device/shell/program_resources.h"
 #include "platform/objstore/object_store.h"
 #include "platform/ui/window_system.h"
 #include "store/schema.h"
@@ -26,6 +27,29 @@ bool DeviceHasDatabase(const std::filesystem::path& device) {
 }
 
 class shellStartup : public ShellTest {};
+
+TEST_F(shellStartup, TheCommandBarHoldsOneSeparatorOverTheProgramsOwnBitmaps) {
+  StartProgram();
+  Code([&] {
+    const ui::CommandBar& bar = app->frame().command_bar();
+    ASSERT_EQ(bar.entries().size(), 1u);
+    EXPECT_TRUE(bar.entries()[0].button.IsSeparator());
+    EXPECT_EQ(bar.bitmap_id(), shell::kCommandBarBitmap);
+    const ui::ResourceChain& chain = app->frame().system().resources();
+    struct Case {
+      int id;
+      int images;
+    };
+    for (const Case& c : {Case{shell::kCommandBarBitmap, 1}, Case{shell::kFullCommandBarBitmap, 11}}) {
+      const ui::BitmapTemplate* bitmap = chain.FindBitmap(c.id);
+      ASSERT_NE(bitmap, nullptr) << c.id;
+      EXPECT_EQ(ui::CommandBar::ImageCount(*bitmap), c.images) << c.id;
+      EXPECT_EQ(bitmap->pixels.size(), std::size_t(bitmap->width * bitmap->height)) << c.id;
+    }
+    ui::CommandBar full;
+    EXPECT_TRUE(full.Add(*chain.FindBitmap(shell::kFullCommandBarBitmap), shell::CommandBarButtons()));
+  });
+}
 
 TEST_F(shellStartup, NewDeviceCreatesTheDatabaseAndSeedsOnceAtFirstActivation) {
   StartProgram();
