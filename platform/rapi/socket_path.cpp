@@ -2,20 +2,15 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "platform/sys/device.h"
+
 namespace rapi {
-namespace {
-const char* NonEmptyEnv(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value ? value : nullptr;
-}
-}  // namespace
 
 std::filesystem::path RapiSocketPath() {
-  if (const char* path = NonEmptyEnv("TALVERO_RAPI")) return path;
-  if (const char* runtime = NonEmptyEnv("XDG_RUNTIME_DIR"))
+  if (const char* path = sys::NonEmptyVariable("TALVERO_RAPI")) return path;
+  if (const char* runtime = sys::NonEmptyVariable("XDG_RUNTIME_DIR"))
     return std::filesystem::path(runtime) / "talvero-rapi.sock";
   return "/tmp/talvero-rapi-" + std::to_string(geteuid()) + ".sock";
 }

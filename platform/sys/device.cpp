@@ -5,15 +5,11 @@
 #include "platform/sys/text.h"
 
 namespace sys {
-namespace {
 
-// The variable's value, or nullptr when it is unset or empty.
 const char* NonEmptyVariable(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
 }
-
-}  // namespace
 
 std::filesystem::path DeviceRoot() {
   if (const char* device = NonEmptyVariable("TALVERO_DEVICE")) return device;

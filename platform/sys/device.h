@@ -7,6 +7,9 @@
 
 namespace sys {
 
+// The value of the environment variable `name`; nullptr when unset or empty.
+const char* NonEmptyVariable(const char* name);
+
 // $TALVERO_DEVICE when set and not empty; else $XDG_DATA_HOME/Talvero/device
 // (when set and not empty); else $HOME/.local/share/Talvero/device (relative
 // to the working folder when HOME is unset). Nothing is created.
