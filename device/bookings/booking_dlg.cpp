@@ -137,7 +137,10 @@ void CBookingDlg::ShowBaseAmount() {
 }
 
 void CBookingDlg::FocusName() {
-  if (ui::Window* name = Item(IDC_NAME); name && name->IsEnabled()) system().SetFocus(*name);
+  auto* name = ItemAs<ui::ComboBox>(IDC_NAME);
+  if (!name || !name->IsEnabled()) return;
+  name->SelectAllText();
+  system().SetFocus(*name);
 }
 
 void CBookingDlg::OnCloseClicked() { EndDialog(ui::kIdCancel); }

@@ -51,7 +51,7 @@ class COrvendalApp : public ui::CmdTarget {
   // The device folder `device` is created when missing. REQUIRES: `system`
   // (with the resource library in its chain) and `operations` outlive this.
   COrvendalApp(ui::WindowSystem& system, const std::filesystem::path& device,
-               ShellOperations& operations, ViewTable views = DefaultViewTable());
+               ShellOperations& operations, ViewTable views);
   ~COrvendalApp() override;
 
   // Start-up, then the message loop; the exit code. A second instance ends

@@ -1,12 +1,13 @@
 #include "device/shell/orvendal_program.h"
 
+#include "device/shell/default_view_table.h"
 #include "device/shell/orvendal_app.h"
 
 namespace shell {
 
 int RunOrvendal(ui::WindowSystem& system, const std::filesystem::path& device,
                 ShellOperations& operations) {
-  COrvendalApp application(system, device, operations);
+  COrvendalApp application(system, device, operations, DefaultViewTable());
   return application.Run();
 }
 

@@ -2,7 +2,7 @@
 // The table of views: which view each tab shows, in tab order. A row's index
 // names its view class (message 1137 carries it). The program's first view is
 // row 0's. Rows are built by a factory, so the program can put each feature's
-// own view class in its row.
+// own view class in its row (Orvendal's table: default_view_table.h).
 
 #include <memory>
 #include <span>
@@ -44,10 +44,5 @@ enum ViewRow : int {
   kTripsRow = 5,       // CReiseausgabenView, 154
   kReportsRow = 6,     // CBerichteView, 133
 };
-
-// Every row with the view classes built so far: CTabellenView for the tables
-// row, COrvendalBaseView for the booking and multimedia rows, CFormViewEx
-// showing the form for the others.
-ViewTable DefaultViewTable();
 
 }  // namespace shell

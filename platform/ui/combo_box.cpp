@@ -32,6 +32,12 @@ bool ComboBox::SetSelection(int index) {
   return true;
 }
 
+void ComboBox::SelectAllText() {
+  if (!IsEditable()) return;
+  all_selected_ = true;
+  NotifyChange(Change::kText);
+}
+
 void ComboBox::UserChoose(int index) {
   dropped_down_ = true;
   NotifyParent(Notify::kDropDown);

@@ -23,6 +23,10 @@ class ComboBox : public ListControl {
   // (but for case), when there is one.
   void SetText(std::u16string_view text) override;
   bool SetSelection(int index) override;
+  // Editable: selects the field's whole text, so the next typed character
+  // replaces it (as choosing an item does).
+  void SelectAllText();
+  bool all_text_selected() const { return all_selected_; }
 
   // Input
   void UserChoose(int index);

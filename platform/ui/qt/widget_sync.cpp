@@ -86,7 +86,11 @@ void ApplyListItems(const ListControl& list, QWidget& widget, Change what, int i
 void ApplyListSelection(const ListControl& list, QWidget& widget) {
   if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
     combo->setCurrentIndex(list.selection());
-    if (combo->isEditable()) combo->setEditText(ToQString(list.Text()));
+    if (combo->isEditable()) {
+      combo->setEditText(ToQString(list.Text()));
+      const auto* model = dynamic_cast<const ComboBox*>(&list);
+      if (model && model->all_text_selected()) combo->lineEdit()->selectAll();
+    }
   } else if (auto* box = qobject_cast<QListWidget*>(&widget)) {
     box->setCurrentRow(list.selection());
   }

@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "device/shell/orvendal_resources.h"
-#include "device/shell/view_table.h"
+#include "device/shell/default_view_table.h"
 #include "resources/resource_ids.h"
 
 namespace shell_test {

@@ -14,6 +14,7 @@
 
 #include "device/shell/orvendal_app.h"
 #include "device/shell/orvendal_resources.h"
+#include "device/shell/default_view_table.h"
 #include "device/shell/pending_operations.h"
 #include "device/shell/program_state.h"
 #include "platform/sys/device.h"

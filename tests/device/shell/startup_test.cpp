@@ -149,7 +149,8 @@ TEST_F(shellStartup, SecondStartEndsWithoutPasswordPrompt) {
   JournalOperations second_operations;
   ui::Automation second(resources.chain(), std::chrono::seconds(30));
   ASSERT_EQ(second.Start([&](ui::WindowSystem& system) {
-    shell::COrvendalApp application(system, device.path(), second_operations);
+    shell::COrvendalApp application(system, device.path(), second_operations,
+                                     shell::DefaultViewTable());
     return application.Run();
   }),
             ui::Status::Ok());

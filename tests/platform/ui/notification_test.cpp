@@ -76,6 +76,17 @@ TEST_F(uiNotification, EditableComboTypingSendsEditChangeAndLeavesTheSelection) 
   EXPECT_EQ(Control<ui::ComboBox>(kNameCombo).selection(), -1);
 }
 
+TEST_F(uiNotification, EditableComboTextSelectedByCodeIsReplacedByTyping) {
+  OpenDialog();
+  Code([&] {
+    auto& names = Control<ui::ComboBox>(kNameCombo);
+    names.SetText(u"[new]");
+    names.SelectAllText();
+  });
+  ASSERT_EQ(run.Type(kNameCombo, u"ab"), ui::Status::Ok());
+  EXPECT_EQ(Control<ui::ComboBox>(kNameCombo).Text(), u"ab");
+}
+
 TEST_F(uiNotification, ListBoxSelectionByCodeIsSilentByUserNotifies) {
   OpenDialog();
   Code([&] { Control<ui::ListBox>(kLetterList).SetSelection(1); });

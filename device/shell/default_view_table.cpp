@@ -1,0 +1,29 @@
+#include "device/shell/default_view_table.h"
+
+#include "device/shell/orvendal_base_view.h"
+#include "device/shell/tabellen_view.h"
+#include "resources/resource_ids.h"
+
+namespace shell {
+namespace {
+
+template <class View>
+std::unique_ptr<CFormViewEx> Make(ShellContext& context, int row) {
+  return std::make_unique<View>(context, row);
+}
+
+}  // namespace
+
+ViewTable DefaultViewTable() {
+  return ViewTable{{
+      {res::IDS_TAB_OVERVIEW, res::IDD_OVERVIEW, &Make<CFormViewEx>},
+      {res::IDS_TAB_BASE_DATA, res::IDD_BOOKING_VIEW, &Make<COrvendalBaseView>},
+      {res::IDS_TAB_PLANNED, res::IDD_PLANNED_VIEW, &Make<CFormViewEx>},
+      {res::IDS_TAB_TABLES, res::IDD_TABLES_VIEW, &Make<CTabellenView>},
+      {res::IDS_TAB_MULTIMEDIA, res::IDD_MULTIMEDIA_VIEW, &Make<COrvendalBaseView>},
+      {res::IDS_TAB_TRAVEL_EXPENSES, res::IDD_TRIPS_VIEW, &Make<CFormViewEx>},
+      {res::IDS_TAB_REPORTS, res::IDD_REPORTS_VIEW, &Make<CFormViewEx>},
+  }};
+}
+
+}  // namespace shell
