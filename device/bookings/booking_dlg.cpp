@@ -1,6 +1,7 @@
 #include "device/bookings/booking_dlg.h"
 
 #include "device/bookings/form_dates.h"
+#include "device/bookings/lookup_lists.h"
 #include "device/bookings/notes_dlg.h"
 #include "device/tables/currency_operations.h"
 #include "platform/ui/combo_box.h"
@@ -20,14 +21,6 @@ using namespace res::booking;
 // Sent when the lookup tables were just filled: the category list is refilled.
 constexpr std::uint32_t kMsgReloadData = 1138;
 
-
-// Fills `list` (control `id`) with `table`; false when the table is empty.
-bool FillList(tables::CLookupCombo& list, const ui::Window& dialog, int id, std::uint32_t table,
-              store::StoreAccess& access) {
-  list.FillPlain(access, table);
-  return dialog.ItemAs<ui::ComboBox>(id)->count() > 0;
-}
-
 }  // namespace
 
 CBookingDlg::CBookingDlg(ui::WindowSystem& system, store::StoreAccess access,
@@ -43,10 +36,12 @@ const ui::MessageMap* CBookingDlg::GetMessageMap() const {
   static constexpr ui::MessageEntry kEntries[] = {
       ui::OnCommand<&CBookingDlg::OnKindClicked>(IDC_INCOME),
       ui::OnCommand<&CBookingDlg::OnKindClicked>(IDC_EXPENSE),
-      ui::OnCommand<&CBookingDlg::Post>(IDC_POST),
+      ui::OnCommand<&CBookingDlg::OnPostClicked>(IDC_POST),
       ui::OnCommand<&CBookingDlg::OnCloseClicked>(IDC_CLOSE),
       ui::OnCommand<&CBookingDlg::MarkChecked>(IDC_CHECKED),
       ui::OnCommand<&CBookingDlg::OnNotesClicked>(IDC_NOTES),
+      ui::OnCommand<&CBookingDlg::OnSplitClicked>(IDC_SPLIT),
+      ui::OnCommand<&CBookingDlg::OnTransferClicked>(IDC_TRANSFER),
       ui::OnNotify<&CBookingDlg::OnNameChanged>(ui::Notify::kEditChange, IDC_NAME),
       ui::OnNotify<&CBookingDlg::OnNameChanged>(ui::Notify::kSelChange, IDC_NAME),
       ui::OnNotify<&CBookingDlg::OnDateChanged>(ui::Notify::kDateChange, IDC_DATE),
@@ -96,11 +91,10 @@ void CBookingDlg::PrepareForm() {
   filling_ = true;
   const bool income = mode_ == BookingMode::kNewIncome;
   CheckRadioButton(IDC_INCOME, IDC_EXPENSE, income ? IDC_INCOME : IDC_EXPENSE);
-  bool filled = FillCategories();
-  filled &= FillList(account_list_, *this, IDC_ACCOUNT, store::kAccountsTable, access_);
-  filled &= FillList(object_list_, *this, IDC_OBJECT, store::kObjectsTable, access_);
-  FillList(currency_list_, *this, IDC_CURRENCY, store::kCurrenciesTable, access_);
-  if (!filled) ui::ShowMessage(system(), res::IDS_TABLES_EMPTY, ui::Buttons::kOk);
+  FillLookupList(access_, {currency_list_, store::kCurrenciesTable});
+  FillLookupLists(system(), access_,
+                  {CategoryFill(), {account_list_, store::kAccountsTable},
+                   {object_list_, store::kObjectsTable}});
   base_currency_ = tables::GetBaseCurrency(system(), access_, true);
   const ui::DateTime today = Today();
   ShowCurrency(store::GetEntryCurrency(access_, MidnightOf(today)).value_or(base_currency_));
@@ -114,10 +108,9 @@ void CBookingDlg::PrepareForm() {
   filling_ = false;
 }
 
-bool CBookingDlg::FillCategories() {
+LookupFill CBookingDlg::CategoryFill() {
   category_income_ = IncomeTicked();
-  return FillList(category_list_, *this, IDC_CATEGORY,
-                  category_income_ ? store::kIncomeTypesTable : store::kExpenseTypesTable, access_);
+  return {category_list_, category_income_ ? store::kIncomeTypesTable : store::kExpenseTypesTable};
 }
 
 std::u16string CBookingDlg::BaseCode() const {
@@ -152,7 +145,7 @@ void CBookingDlg::OnNotesClicked() {
 
 void CBookingDlg::OnKindClicked() {
   if (IncomeTicked() == category_income_) return;
-  if (!FillCategories()) ui::ShowMessage(system(), res::IDS_TABLES_EMPTY, ui::Buttons::kOk);
+  FillLookupLists(system(), access_, {CategoryFill()});
   marks_.category = true;
 }
 
@@ -199,7 +192,7 @@ void CBookingDlg::OnCurrencyChanged() {
 
 std::intptr_t CBookingDlg::OnReloadData(std::intptr_t, std::intptr_t) {
   const store::CEOID selected = category_list_.SelectedData();
-  FillCategories();
+  FillLookupList(access_, CategoryFill());
   category_list_.SelectByData(selected);
   return 0;
 }

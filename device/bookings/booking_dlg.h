@@ -10,6 +10,12 @@
 // without changes is refused (61204); a booking deleted meanwhile gives 1029.
 // "Fermer" ends with Cancel, dropping what was not posted.
 //
+// "Répartir" books the amount as parts on several accounts (CSplitDlg): one
+// new booking per part, with the form's texts, date, category and object; an
+// edited booking is replaced by its parts, and the editor goes on with an
+// empty form for a new entry. "Transférer" (a new entry only) posts the
+// booking, books its counterpart (CTransferDlg) and ends with OK.
+//
 // Amounts are typed in the currency of 1105 and kept in the base currency,
 // shown in 1153 whenever another currency is selected.
 
@@ -17,6 +23,8 @@
 
 #include "device/bookings/booking_session.h"
 #include "device/bookings/booking_writer.h"
+#include "device/bookings/lookup_lists.h"
+#include "device/bookings/split_dlg.h"
 #include "device/tables/lookup_combo.h"
 #include "platform/ui/dialog.h"
 #include "resources/resource_ids.h"
@@ -48,8 +56,8 @@ class CBookingDlg : public ui::Dialog {
 
   // The empty form for a new entry, change marks cleared.
   void PrepareForm();
-  // Fills 1028 with the type table of the ticked kind; false when it is empty.
-  bool FillCategories();
+  // 1028 with the type table of the ticked kind, which it then holds.
+  LookupFill CategoryFill();
   // Selects `currency`, shows or hides 1153 for it.
   void ShowCurrency(store::CEOID currency);
   // "= " + the base amount + the base currency's code, into 1153.
@@ -65,7 +73,10 @@ class CBookingDlg : public ui::Dialog {
   // The kind and lists as the form shows them.
   BookingLists FormLists() const;
   BookingTexts FormTexts();
-  void Post();
+  // Posts the form; true when the booking was written.
+  bool Post();
+  // One booking per part; an edited booking is replaced once a part is written.
+  void BookSplitParts(const std::vector<SplitPart>& parts, BookingTexts texts);
 
   void OnKindClicked();
   void OnNameChanged();
@@ -74,6 +85,9 @@ class CBookingDlg : public ui::Dialog {
   void OnAmountLeft();
   void OnCurrencyChanged();
   void OnCloseClicked();
+  void OnPostClicked() { Post(); }
+  void OnSplitClicked();
+  void OnTransferClicked();
   // Opens the notes dialog on the kept notes; an edit there marks them changed.
   void OnNotesClicked();
   std::intptr_t OnReloadData(std::intptr_t, std::intptr_t);

@@ -3,6 +3,8 @@
 #include "device/bookings/booking_dlg.h"
 
 #include "device/bookings/form_dates.h"
+#include "device/bookings/lookup_lists.h"
+#include "device/bookings/new_booking.h"
 #include "device/tables/currency_operations.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
@@ -12,7 +14,6 @@
 #include "resources/resource_ids.h"
 #include "store/amount_text.h"
 #include "store/budget_record.h"
-#include "store/record_ops.h"
 
 namespace bookings {
 namespace {
@@ -47,7 +48,7 @@ void CBookingDlg::LoadCurrentBooking() {
   object_list_.SelectByData(record.GetUInt32(field::ObjectId));
   const bool income = record.GetUInt16(field::IsExpense) == 0;
   CheckRadioButton(IDC_INCOME, IDC_EXPENSE, income ? IDC_INCOME : IDC_EXPENSE);
-  if (!FillCategories()) ui::ShowMessage(system(), res::IDS_TABLES_EMPTY, ui::Buttons::kOk);
+  FillLookupLists(system(), access_, {CategoryFill()});
   category_list_.SelectByData(
       record.GetUInt32(income ? field::IncomeTypeId : field::ExpenseTypeId));
   Check(IDC_CHECKED, record.GetUInt16(field::Checked) == 1);
@@ -128,41 +129,35 @@ BookingTexts CBookingDlg::FormTexts() {
 
 void CBookingDlg::OnOK() { Post(); }
 
-void CBookingDlg::Post() {
-  if (!CheckForm()) return;
+bool CBookingDlg::Post() {
+  if (!CheckForm()) return false;
   if (IsNewEntry()) {
-    const store::CEOID created =
-        store::NewRecord(access_.database, access_.templates, store::Kind::Booking);
-    if (created == 0) {
-      ui::ShowMessage(system(), res::IDS_CREATE_FAILED, ui::Buttons::kOk);
-      return;
-    }
-    session_.booking_id_list.push_back(created);
-    session_.current_booking_id = created;
+    if (CreateListedBooking(system(), access_, session_) == 0) return false;
   } else if (!marks_.Any()) {
     ui::ShowMessage(system(), res::IDS_NOTHING_CHANGED, ui::Buttons::kOk, ui::Icon::kExclamation);
-    return;
+    return false;
   }
   const store::CEOID booking = session_.current_booking_id;
   const BookingLists lists = FormLists();
   if (!WriteBookingLists(access_.database, booking, lists)) {
     ui::ShowMessage(system(), res::IDS_CHANGE_FAILED, ui::Buttons::kOk, ui::Icon::kExclamation);
-    return;
+    return false;
   }
   session_.data_changed = true;
   if (!WriteBookingTexts(access_.database, booking, lists, FormTexts(), marks_)) {
     ui::ShowMessage(system(), res::IDS_CHANGE_FAILED, ui::Buttons::kOk, ui::Icon::kExclamation);
     LoadCurrentBooking();
     marks_ = {};
-    return;
+    return false;
   }
   posted_ = true;
   if (!IsNewEntry() || prefill_) {
     EndDialog(ui::kIdOk);
-    return;
+    return true;
   }
   PrepareForm();
   FocusName();
+  return true;
 }
 
 }  // namespace bookings

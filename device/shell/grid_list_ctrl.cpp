@@ -118,13 +118,27 @@ void CGridListCtrl::Sort(int column, bool case_insensitive, GridCompare compare,
   if (column < 0) return;
   sorted_column_ = column;
   view->SetRedraw(false);
-  for (int row = 0; row < row_count(); ++row) sorting_[view->data(row)] = std::move(rows_[row]);
+  // The default compare needs only the texts: the rows then sort under their
+  // positions instead of their keys, so rows sharing a key keep their own texts.
+  const bool by_position = compare == nullptr;
+  std::vector<ui::ItemData> keys;
+  for (int row = 0; row < row_count(); ++row) {
+    ui::ItemData sort_key = view->data(row);
+    if (by_position) {
+      keys.push_back(sort_key);
+      sort_key = static_cast<ui::ItemData>(row);
+      view->SetData(row, sort_key);
+    }
+    sorting_[sort_key] = std::move(rows_[row]);
+  }
   const SortInfo info{this, column, case_insensitive, context};
   const GridCompare order = compare ? compare : &DefaultCompare;
   view->Sort([&](ui::ItemData a, ui::ItemData b) { return order(a, b, info); });
   for (int row = 0; row < row_count(); ++row) {
-    auto found = sorting_.find(view->data(row));
+    const ui::ItemData sort_key = view->data(row);
+    auto found = sorting_.find(sort_key);
     rows_[row] = found == sorting_.end() ? RowInfo{} : found->second;
+    if (by_position) view->SetData(row, keys[static_cast<std::size_t>(sort_key)]);
     ShowRow(row);
   }
   sorting_.clear();

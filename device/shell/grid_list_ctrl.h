@@ -5,9 +5,10 @@
 // text colour and a key (the row's item data, usually an object id).
 // Columns are numbered from 1 for the first data column.
 //
-// Sorting by a column moves every row with its texts, mark and colour (looked
-// up by key, so keys should be unique); a click on a data column's heading
-// sorts by it, case-insensitively, with the default compare. The direction
+// Sorting by a column moves every row with its texts, mark, colour and key; a
+// click on a data column's heading sorts by it, case-insensitively, with the
+// default compare. A compare function of the caller's gets the rows' keys, so
+// it needs keys that are unique; the default compare does not. The direction
 // is the program's one shared flag, set back to ascending whenever a list is
 // built. Copy (57634) puts the selected row's texts, tab-separated, on the
 // clipboard.

@@ -88,4 +88,17 @@ void PendingOperations::RunBookingEditor(ShellContext& context) {
   dialog.DoModal();
 }
 
+// The overview's targets come with their features.
+void PendingOperations::RunPlannedPaymentEditor(ShellContext&) {}
+void PendingOperations::RunTripEditor(ShellContext&) {}
+bool PendingOperations::RunBookingsFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
+bool PendingOperations::RunPlannedFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
+bool PendingOperations::RunTripsFilter(ShellContext&, bookings::TripsFilter&) { return false; }
+void PendingOperations::RunAttachments(ShellContext&) {}
+void PendingOperations::RunBudget(ShellContext&, BudgetScope) {}
+void PendingOperations::RunTravelExpenses(ShellContext&) {}
+void PendingOperations::PostPlannedPayment(ShellContext&) {}
+bool PendingOperations::DeletePlannedPayment(ShellContext&, std::uint32_t) { return false; }
+bool PendingOperations::DeleteTrip(ShellContext&, std::uint32_t) { return false; }
+
 }  // namespace shell

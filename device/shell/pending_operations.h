@@ -3,7 +3,10 @@
 // built: a dialog operation shows its template and waits for the user to
 // close it; a check shows nothing. Seeding the lookup tables, the currency
 // settings check, the currency settings, the table management dialogs and the
-// booking editor are the real ones.
+// booking editor are the real ones. The overview's editors, filter dialogs,
+// attachments, budgets, travel expenses, posting and deleting of planned
+// payments and trips are not wired yet: they do nothing and answer that they
+// did not run (false).
 
 #include "device/shell/shell_operations.h"
 
@@ -25,6 +28,17 @@ class PendingOperations : public ShellOperations {
   void RunAlarmSettings(ShellContext& context) override;
   void RunReminderSettings(ShellContext& context) override;
   void RunBookingEditor(ShellContext& context) override;
+  void RunPlannedPaymentEditor(ShellContext& context) override;
+  void RunTripEditor(ShellContext& context) override;
+  bool RunBookingsFilter(ShellContext& context, bookings::BookingsFilter& filter) override;
+  bool RunPlannedFilter(ShellContext& context, bookings::BookingsFilter& filter) override;
+  bool RunTripsFilter(ShellContext& context, bookings::TripsFilter& filter) override;
+  void RunAttachments(ShellContext& context) override;
+  void RunBudget(ShellContext& context, BudgetScope scope) override;
+  void RunTravelExpenses(ShellContext& context) override;
+  void PostPlannedPayment(ShellContext& context) override;
+  bool DeletePlannedPayment(ShellContext& context, std::uint32_t id) override;
+  bool DeleteTrip(ShellContext& context, std::uint32_t id) override;
 };
 
 }  // namespace shell

@@ -4,9 +4,19 @@
 // booking views. Each runs on the user-interface thread and shows what its
 // feature shows; PendingOperations gives each one's present form.
 
+#include <cstdint>
+
+namespace bookings {
+struct BookingsFilter;
+struct TripsFilter;
+}  // namespace bookings
+
 namespace shell {
 
 struct ShellContext;
+
+// The four lists of the budget dialog (182).
+enum class BudgetScope : std::uint8_t { kAccounts, kIncomeTypes, kExpenseTypes, kTravel };
 
 class ShellOperations {
  public:
@@ -39,6 +49,32 @@ class ShellOperations {
   // The booking editor (dialog 136), modal: creates a booking when the
   // state's NewRecordMode is set, else edits the current booking.
   virtual void RunBookingEditor(ShellContext& context) = 0;
+
+  // What the overview starts. The editors, like the booking editor, create a
+  // record while the state's NewRecordMode is set and else edit the current one.
+  // The planned payment editor (dialog 140); a new payment starts as an
+  // income when the state's PlannedIsIncome is set.
+  virtual void RunPlannedPaymentEditor(ShellContext& context) = 0;
+  // The trip dialog (167).
+  virtual void RunTripEditor(ShellContext& context) = 0;
+  // The filter and report dialogs of bookings (159), planned payments (178;
+  // its filter has the bookings filter's fields) and trips (179), each on
+  // the overview's filter, which it changes. True when the dialog ran.
+  virtual bool RunBookingsFilter(ShellContext& context, bookings::BookingsFilter& filter) = 0;
+  virtual bool RunPlannedFilter(ShellContext& context, bookings::BookingsFilter& filter) = 0;
+  virtual bool RunTripsFilter(ShellContext& context, bookings::TripsFilter& filter) = 0;
+  // The attachments dialog (183) of the current booking.
+  virtual void RunAttachments(ShellContext& context) = 0;
+  // The budget dialog (182) over `scope`; kTravel shows the current trip's.
+  virtual void RunBudget(ShellContext& context, BudgetScope scope) = 0;
+  // The travel expense list (175) of the current trip.
+  virtual void RunTravelExpenses(ShellContext& context) = 0;
+  // Posts the current planned payment as a booking.
+  virtual void PostPlannedPayment(ShellContext& context) = 0;
+  // Delete the planned payment `id`, or the trip `id` with its travel
+  // expenses; false when nothing was deleted.
+  virtual bool DeletePlannedPayment(ShellContext& context, std::uint32_t id) = 0;
+  virtual bool DeleteTrip(ShellContext& context, std::uint32_t id) = 0;
 };
 
 }  // namespace shell

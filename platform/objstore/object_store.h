@@ -80,6 +80,9 @@ class ObjectStore {
 
   // The code left by the last call that failed (ERROR_SUCCESS after success).
   std::uint32_t LastError() const { return lastError_; }
+  // How many records ReadRecord has handed out since the store was opened,
+  // so callers can check that a walk reads each record once.
+  std::uint64_t RecordsRead() const { return recordsRead_; }
 
   // --- databases -----------------------------------------------------------
   // New database; its object id, 0 on failure (ERROR_DUP_NAME when the name
@@ -164,6 +167,7 @@ class ObjectStore {
   std::uint64_t writeEpoch_ = 0;
   DbHandle nextHandle_ = 1;
   std::uint32_t lastError_ = 0;
+  std::uint64_t recordsRead_ = 0;
 };
 
 }  // namespace objstore

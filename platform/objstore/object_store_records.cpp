@@ -221,6 +221,7 @@ CEOID ObjectStore::ReadRecord(DbHandle handle, std::vector<PropVal>& props) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(current.props.data());
   if (!DecodeProps({bytes, current.props.size()}, props)) return Fail(ERROR_INVALID_DATA);
   lastError_ = ERROR_SUCCESS;
+  ++recordsRead_;
   return current.oid;
 }
 

@@ -7,7 +7,7 @@
 #include "store/currency.h"
 #include "store/record_cursor.h"
 #include "store/record_ops.h"
-#include "tests/device/tables/tables_fixture.h"
+#include "tests/device/bookings/booking_editor_fixture.h"
 #include "tests/support/scoped_env.h"
 
 namespace tables_test {
@@ -21,32 +21,23 @@ namespace field = store::booking;
 
 constexpr char16_t kEuro[] = u"Euro (EUR)";
 constexpr char16_t kDollar[] = u"Dollar américain (USD)";
-// 2024-03-15 00:00, the day the tests run on (at 15:30).
-constexpr sys::FileTime kToday = 133'549'344'000'000'000ull;
+constexpr sys::FileTime kToday = kEditorToday;
 
-class BookingDlgTest : public TablesTest {
+// The editor with the dollar at 1.10 euro besides the euro.
+class BookingDlgTest : public BookingEditorTest {
  protected:
   void SetUp() override {
-    TablesTest::SetUp();
-    store::CreateCurrencySettings(*access);
-    store::CurrencySettingsValues values;
-    values.base = EntryId(store::kCurrenciesTable, kEuro);
-    store::WriteCurrencySettings(*access, values);
-    store::SaveFactor(*access, values.base, EntryId(store::kCurrenciesTable, kDollar), 1.10);
+    BookingEditorTest::SetUp();
+    store::SaveFactor(*access, EntryId(store::kCurrenciesTable, kEuro),
+                      EntryId(store::kCurrenciesTable, kDollar), 1.10);
   }
 
-  // Opens the editor on `automation` (the fixture's run by default).
-  void Open(BookingMode mode, std::optional<bookings::BookingPrefill> prefill = std::nullopt,
-            ui::Automation* automation = nullptr) {
-    ui::Automation& on = automation ? *automation : run;
-    ASSERT_EQ(on.Start([this, mode, prefill](ui::WindowSystem& system) {
-      bookings::CBookingDlg dialog(system, *access, {current, ids, changed}, mode, prefill);
-      return dialog.DoModal();
-    }), Status::Ok());
-    ASSERT_EQ(on.ExpectDialog(res::IDD_BOOKING), Status::Ok());
+  // Opens the editor on `automation` (the fixture's run by default) and waits for it.
+  void OpenEditor(BookingMode mode, std::optional<bookings::BookingPrefill> prefill = std::nullopt,
+                  ui::Automation* automation = nullptr) {
+    Open(mode, std::move(prefill), automation);
+    ASSERT_EQ((automation ? *automation : run).ExpectDialog(res::IDD_BOOKING), Status::Ok());
   }
-  // The first entry of `table`.
-  std::u16string First(std::uint32_t table) { return store::EntriesOf(*access, table)[0].name; }
   // Fills a complete expense on `on`.
   void FillExpense(ui::Automation& on, std::u16string name, std::u16string amount) {
     ASSERT_EQ(on.Set(IDC_NAME, std::move(name)), Status::Ok());
@@ -54,40 +45,14 @@ class BookingDlgTest : public TablesTest {
     ASSERT_EQ(on.Select(IDC_CATEGORY, First(store::kExpenseTypesTable)), Status::Ok());
     ASSERT_EQ(on.Select(IDC_ACCOUNT, First(store::kAccountsTable)), Status::Ok());
   }
-  std::vector<store::BudgetRecord> Bookings() {
-    std::vector<store::BudgetRecord> all;
-    for (store::RecordCursor walk(*database, store::Kind::Booking); !walk.AtEnd(); walk.Advance())
-      all.push_back(walk.Current());
-    return all;
-  }
-  store::BudgetRecord Read(store::CEOID id) {
-    store::BudgetRecord record;
-    record.LoadRecord(id, store::LoadBy::ObjectId, *database, store::Kind::Booking);
-    return record;
-  }
-  // A stored expense named "Loyer" of 42 with receipt "A-1"; made current.
+  // A stored expense "Loyer" of 42 on the first account, listed and current.
   store::CEOID StoreExpense() {
-    const store::CEOID id = store::NewRecord(*database, templates, store::Kind::Booking);
-    store::BudgetRecord record = Read(id);
-    record.SetString(field::Name, u"Loyer");
-    record.SetString(field::DocumentNumber, u"A-1");
-    record.SetDouble(field::Amount, 42.0);
-    record.SetUInt16(field::IsExpense, 1);
-    record.SetUInt32(field::ExpenseTypeId, EntryId(store::kExpenseTypesTable, First(store::kExpenseTypesTable)));
-    record.SetUInt32(field::AccountId, EntryId(store::kAccountsTable, First(store::kAccountsTable)));
-    database->UpdateRecord(record);
-    current = id;
-    return id;
+    return BookingEditorTest::StoreExpense(First(store::kAccountsTable));
   }
-
-  ScopedEnv now{"TALVERO_NOW", "2024-03-15T15:30"};
-  std::uint32_t current = 0;
-  std::vector<std::uint32_t> ids;
-  bool changed = false;
 };
 
 TEST_F(BookingDlgTest, TwoPostingsInARowEachCreateABookingAtMidnight) {
-  Open(BookingMode::kNewExpense);
+  OpenEditor(BookingMode::kNewExpense);
   EXPECT_EQ(run.ExpectCaption(chain.LoadString(res::IDS_NEW_BOOKING_CAPTION)), Status::Ok());
   EXPECT_EQ(run.ExpectSelected(IDC_CURRENCY, kEuro), Status::Ok());
   EXPECT_EQ(run.Expect(IDC_BASE_AMOUNT, Cond::kHidden), Status::Ok());
@@ -130,7 +95,7 @@ TEST_F(BookingDlgTest, AnIncompleteFormIsRefusedAndWritesNothing) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     ui::Automation on(chain, std::chrono::seconds(30));
-    Open(BookingMode::kNewExpense, std::nullopt, &on);
+    OpenEditor(BookingMode::kNewExpense, std::nullopt, &on);
     FillExpense(on, u"Kiosque", u"3");
     ASSERT_EQ(on.Set(c.control, c.text), Status::Ok());
     ASSERT_EQ(on.Click(IDC_POST), Status::Ok());
@@ -140,7 +105,7 @@ TEST_F(BookingDlgTest, AnIncompleteFormIsRefusedAndWritesNothing) {
     on.Shutdown();
   }
   // No account chosen.
-  Open(BookingMode::kNewExpense);
+  OpenEditor(BookingMode::kNewExpense);
   ASSERT_EQ(run.Set(IDC_NAME, u"Kiosque"), Status::Ok());
   ASSERT_EQ(run.Set(IDC_AMOUNT, u"3"), Status::Ok());
   ASSERT_EQ(run.Select(IDC_CATEGORY, First(store::kExpenseTypesTable)), Status::Ok());
@@ -154,7 +119,7 @@ TEST_F(BookingDlgTest, AnIncompleteFormIsRefusedAndWritesNothing) {
 }
 
 TEST_F(BookingDlgTest, AmountsAreCheckedAndConvertedToTheBaseCurrency) {
-  Open(BookingMode::kNewExpense);
+  OpenEditor(BookingMode::kNewExpense);
   ASSERT_EQ(run.Type(IDC_AMOUNT, u"1x"), Status::Ok());
   EXPECT_EQ(run.ExpectMessage(res::IDS_BAD_AMOUNT_CHARACTER), Status::Ok());
   ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
@@ -175,7 +140,7 @@ TEST_F(BookingDlgTest, AmountsAreCheckedAndConvertedToTheBaseCurrency) {
 }
 
 TEST_F(BookingDlgTest, TheKindDecidesTheCategoryList) {
-  Open(BookingMode::kNewIncome);
+  OpenEditor(BookingMode::kNewIncome);
   const int incomes = static_cast<int>(store::EntriesOf(*access, store::kIncomeTypesTable).size());
   const int expenses = static_cast<int>(store::EntriesOf(*access, store::kExpenseTypesTable).size());
   ASSERT_NE(incomes, expenses);
@@ -189,7 +154,7 @@ TEST_F(BookingDlgTest, TheKindDecidesTheCategoryList) {
 
 TEST_F(BookingDlgTest, AnEditWritesOnlyWhatChanged) {
   const store::CEOID id = StoreExpense();
-  Open(BookingMode::kEdit);
+  OpenEditor(BookingMode::kEdit);
   EXPECT_EQ(run.ExpectCaption(chain.LoadString(res::IDS_EDIT_BOOKING_CAPTION)), Status::Ok());
   EXPECT_EQ(run.ExpectText(IDC_NAME, u"Loyer"), Status::Ok());
   EXPECT_EQ(run.ExpectText(IDC_AMOUNT, u"42.00"), Status::Ok());
@@ -220,12 +185,12 @@ TEST_F(BookingDlgTest, AnEditWritesOnlyWhatChanged) {
             EntryId(store::kIncomeTypesTable, First(store::kIncomeTypesTable)));
   EXPECT_EQ(record.GetUInt32(field::ExpenseTypeId), 0u);
   EXPECT_TRUE(changed);
-  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ(ids, std::vector<std::uint32_t>{id});  // an edit adds nothing to the list
 }
 
 TEST_F(BookingDlgTest, ABookingDeletedMeanwhileIsNotWritten) {
   const store::CEOID id = StoreExpense();
-  Open(BookingMode::kEdit);
+  OpenEditor(BookingMode::kEdit);
   ASSERT_TRUE(store::DeleteRecordOfKind(*database, store::Kind::Booking, id));
   ASSERT_EQ(run.Set(IDC_DOCUMENT_NUMBER, u"A-2"), Status::Ok());
   ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
@@ -238,7 +203,7 @@ TEST_F(BookingDlgTest, ABookingDeletedMeanwhileIsNotWritten) {
 
   // Opened on it once it is gone, the form is empty and locked.
   ui::Automation again(chain, std::chrono::seconds(30));
-  Open(BookingMode::kEdit, std::nullopt, &again);
+  OpenEditor(BookingMode::kEdit, std::nullopt, &again);
   EXPECT_EQ(again.ExpectText(IDC_AMOUNT, u""), Status::Ok());
   EXPECT_EQ(again.Expect(IDC_AMOUNT, Cond::kReadOnly), Status::Ok());
   EXPECT_EQ(again.Expect(IDC_ACCOUNT, Cond::kDisabled), Status::Ok());
@@ -247,7 +212,7 @@ TEST_F(BookingDlgTest, ABookingDeletedMeanwhileIsNotWritten) {
 }
 
 TEST_F(BookingDlgTest, FermerWritesNothing) {
-  Open(BookingMode::kNewExpense);
+  OpenEditor(BookingMode::kNewExpense);
   FillExpense(run, u"Kiosque", u"3");
   ASSERT_EQ(run.Click(IDC_CLOSE), Status::Ok());
   ASSERT_TRUE(run.ended());
@@ -258,7 +223,7 @@ TEST_F(BookingDlgTest, FermerWritesNothing) {
 }
 
 TEST_F(BookingDlgTest, ALaterDateSnapsBackUnlessPrefilled) {
-  Open(BookingMode::kNewExpense);
+  OpenEditor(BookingMode::kNewExpense);
   ASSERT_EQ(run.Date(IDC_DATE, {.year = 2024, .month = 3, .day = 20}), Status::Ok());
   EXPECT_EQ(run.ExpectText(IDC_DATE, u"2024-03-15"), Status::Ok());
   ASSERT_EQ(run.Click(IDC_CLOSE), Status::Ok());
@@ -298,7 +263,7 @@ TEST_F(BookingDlgTest, NotesAreWrittenOnlyAfterAnEditInTheNotesDialog) {
   store::BudgetRecord stored = Read(id);
   stored.SetString(field::Notes, u"Clé chez Anna");
   database->UpdateRecord(stored);
-  Open(BookingMode::kEdit);
+  OpenEditor(BookingMode::kEdit);
 
   ASSERT_EQ(run.Click(IDC_NOTES), Status::Ok());
   ASSERT_EQ(run.ExpectDialog(res::IDD_NOTES), Status::Ok());

@@ -16,11 +16,19 @@ using ::testing::ElementsAreArray;
 
 constexpr std::uint32_t kRed = 0x0000FF;
 
+// Form 135 without the overview's own class, so the test's list is the only
+// one on its list view.
+std::unique_ptr<shell::CFormViewEx> MakePlainForm(shell::ShellContext& context, int row) {
+  return std::make_unique<shell::CFormViewEx>(context, row);
+}
+
 class shellGridList : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    StartProgram();
+    shell::ViewTable views = shell::DefaultViewTable();
+    views.rows[shell::kOverviewRow].create = &MakePlainForm;
+    StartProgram(views);
     Code([&] {
       grid = std::make_unique<shell::CGridListCtrl>(state().sort_ascending);
       ASSERT_TRUE(grid->AttachTo(*view(), res::overview::IDC_LIST));
@@ -108,6 +116,18 @@ TEST_F(shellGridList, SortedRowsKeepKeyTextsMarkAndColour) {
     EXPECT_EQ(rows[2].background, shell::kDarkMarkColour);
   });
   EXPECT_EQ(run.ExpectCell(res::overview::IDC_LIST, 1, 1, u"banane"), ui::Status::Ok());
+}
+
+TEST_F(shellGridList, RowsSharingAKeyKeepTheirOwnTexts) {
+  Code([&] { grid->InsertRow(3, 7, {u"amande", u"4"}); });  // key 7 as "banane"
+  ASSERT_EQ(run.Header(res::overview::IDC_LIST, 1), ui::Status::Ok());
+  EXPECT_THAT(Keys(), ElementsAre(5, 7, 7, 9));
+  Code([&] {
+    EXPECT_EQ(grid->GetText(1, 1), u"amande");
+    EXPECT_EQ(grid->GetText(1, 2), u"4");
+    EXPECT_EQ(grid->GetText(2, 1), u"banane");
+    EXPECT_EQ(grid->Colour(2), kRed);
+  });
 }
 
 TEST_F(shellGridList, ANewListSortsAscendingAgain) {

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "device/bookings/bookings_filter.h"
 #include "device/shell/orvendal_app.h"
 #include "device/shell/orvendal_resources.h"
 #include "device/shell/default_view_table.h"
@@ -38,10 +40,47 @@ class JournalOperations : public shell::PendingOperations {
     return Note("seed", tables_filled);
   }
   void RunBookingEditor(shell::ShellContext& context) override {
-    Note(context.state.booking_is_income ? "editor income" : "editor expense");
+    Note(!context.state.new_record_mode   ? "editor edit"
+         : context.state.booking_is_income ? "editor income"
+                                           : "editor expense");
+    if (booking_editor) booking_editor(context);
   }
+  void RunPlannedPaymentEditor(shell::ShellContext& context) override {
+    Note(!context.state.new_record_mode   ? "planned edit"
+         : context.state.planned_is_income ? "planned income"
+                                           : "planned expense");
+  }
+  void RunTripEditor(shell::ShellContext& context) override {
+    Note(context.state.new_record_mode ? "trip new" : "trip edit");
+  }
+  bool RunBookingsFilter(shell::ShellContext&, bookings::BookingsFilter& filter) override {
+    if (bookings_filter) bookings_filter(filter);
+    return Note("bookings filter");
+  }
+  bool RunPlannedFilter(shell::ShellContext&, bookings::BookingsFilter&) override {
+    return Note("planned filter");
+  }
+  bool RunTripsFilter(shell::ShellContext&, bookings::TripsFilter&) override {
+    return Note("trips filter");
+  }
+  void RunAttachments(shell::ShellContext&) override { Note("attachments"); }
+  void RunBudget(shell::ShellContext&, shell::BudgetScope scope) override {
+    const char* names[] = {"accounts", "income types", "expense types", "travel"};
+    Note(std::string("budget ") + names[static_cast<int>(scope)]);
+  }
+  void RunTravelExpenses(shell::ShellContext&) override { Note("travel expenses"); }
+  void PostPlannedPayment(shell::ShellContext&) override { Note("post planned"); }
+  // Deleting answers yes without touching the store.
+  bool DeletePlannedPayment(shell::ShellContext&, std::uint32_t) override {
+    return Note("delete planned");
+  }
+  bool DeleteTrip(shell::ShellContext&, std::uint32_t) override { return Note("delete trip"); }
 
   std::vector<std::string> journal;
+  // What the booking editor and the bookings filter dialog do besides noting
+  // themselves: a test's posting, a test's filter settings.
+  std::function<void(shell::ShellContext&)> booking_editor;
+  std::function<void(bookings::BookingsFilter&)> bookings_filter;
   bool password_ok = true;
   bool tables_filled = true;
 
