@@ -237,10 +237,10 @@ CUebersichtView::ModeData CUebersichtView::Data() {
   shell::ProgramState& state = context().state;
   switch (mode_) {
     case OverviewMode::kPlanned:
-      return {state.current_planned_payment_id, planned_ids_, planned_filter_.active,
-              planned_filter_.listed};
+      return {state.current_planned_payment_id, state.planned_payment_id_list,
+              planned_filter_.active, planned_filter_.listed};
     case OverviewMode::kTrips:
-      return {state.current_trip_id, trip_ids_, trips_filter_.active, trips_filter_.listed};
+      return {state.current_trip_id, state.trip_id_list, trips_filter_.active, trips_filter_.listed};
     case OverviewMode::kBookings:
       break;
   }

@@ -14,8 +14,8 @@
 // record. Column taps sort: dates by date, amounts as numbers, the rest by
 // text; a second tap on the sort column reverses the program's direction.
 //
-// The filters and the planned payment and trip id lists live as long as the
-// view; the current ids, BookingIdList and the direction are the run's.
+// The filters live as long as the view; the current ids, the id lists and
+// the direction are the run's.
 
 #include <cstdint>
 #include <vector>
@@ -112,8 +112,6 @@ class CUebersichtView : public shell::CFormViewEx {
   BookingsFilter bookings_filter_;
   BookingsFilter planned_filter_;
   TripsFilter trips_filter_;
-  std::vector<std::uint32_t> planned_ids_;
-  std::vector<std::uint32_t> trip_ids_;
   ListedDateMap dates_;  // each listed row's date, by record id
   bool landscape_columns_ = false;  // the columns in place are sized for landscape
 };

@@ -21,6 +21,8 @@ struct ProgramState {
   // The bookings in the order the overview loaded them; sorting a list does
   // not reorder it.
   std::vector<std::uint32_t> booking_id_list;
+  std::vector<std::uint32_t> planned_payment_id_list;  // likewise
+  std::vector<std::uint32_t> trip_id_list;
   bool new_record_mode = true;  // the next editor creates a record
   bool booking_is_income = false;
   bool planned_is_income = false;
