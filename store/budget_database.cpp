@@ -51,6 +51,8 @@ std::uint32_t BudgetDatabase::LastError() const {
   return store_ ? store_->LastError() : ERROR_INVALID_HANDLE;
 }
 
+std::uint64_t BudgetDatabase::RecordsRead() const { return store_ ? store_->RecordsRead() : 0; }
+
 CEOID BudgetDatabase::AddRecord(BudgetRecord& record) {
   const CEOID oid = IsOpen() ? store_->WriteRecord(handle_, 0, record.Properties()) : 0;
   record.MarkWritten(oid);

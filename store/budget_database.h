@@ -56,6 +56,8 @@ class BudgetDatabase {
 
   // The store's last error (ERROR_INVALID_HANDLE when there is no store).
   std::uint32_t LastError() const;
+  // How many records the store has handed out since it was opened; 0 without a store.
+  std::uint64_t RecordsRead() const;
   const std::u16string& name() const { return name_; }
 
  private:

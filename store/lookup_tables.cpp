@@ -20,7 +20,8 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 CEOID FindTableRecord(BudgetDatabase& database, std::uint32_t table) {
   for (RecordCursor cursor(database, Kind::LookupTable); !cursor.AtEnd(); cursor.Advance())
-    if (cursor.Current().GetUInt32(lookup_table::TableId) == table) return cursor.Current().ObjectId();
+    if (cursor.Current().GetUInt32(lookup_table::TableId) == table)
+      return cursor.Current().ObjectId();
   return 0;
 }
 
@@ -51,12 +52,22 @@ std::uint32_t TableOfRecord(const RunCache& cache, CEOID tableRecord) {
 }
 
 std::vector<LookupItem> EntriesOf(StoreAccess& access, std::uint32_t table) {
-  std::vector<LookupItem> entries;
-  const CEOID record = GetTableRecord(access, table);
-  if (record == 0) return entries;
-  for (RecordCursor cursor(access.database, Kind::LookupEntry, record); !cursor.AtEnd();
-       cursor.Advance()) {
-    entries.push_back({cursor.Current().ObjectId(), cursor.Current().GetString(lookup_entry::EntryName)});
+  return std::move(EntriesOfTables(access, {&table, 1})[table]);
+}
+
+std::unordered_map<std::uint32_t, std::vector<LookupItem>> EntriesOfTables(
+    StoreAccess& access, std::span<const std::uint32_t> tables) {
+  std::unordered_map<std::uint32_t, std::vector<LookupItem>> entries;
+  std::unordered_map<CEOID, std::vector<LookupItem>*> by_record;
+  for (std::uint32_t table : tables) {
+    std::vector<LookupItem>& list = entries[table];
+    if (const CEOID record = GetTableRecord(access, table); record != 0) by_record[record] = &list;
+  }
+  if (by_record.empty()) return entries;
+  for (RecordCursor cursor(access.database, Kind::LookupEntry); !cursor.AtEnd(); cursor.Advance()) {
+    const BudgetRecord& entry = cursor.Current();
+    if (const auto found = by_record.find(entry.ParentId()); found != by_record.end())
+      found->second->push_back({entry.ObjectId(), entry.GetString(lookup_entry::EntryName)});
   }
   return entries;
 }
@@ -68,7 +79,8 @@ std::vector<std::u16string> SplitDefaultEntries(std::u16string_view text) {
     const bool end = i == text.size();
     if (!end) {
       if (text[i] != u',') continue;
-      const bool decimal = i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
+      const bool decimal =
+          i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
       if (decimal) continue;
     }
     const std::u16string_view piece = TrimBlanks(text.substr(start, i - start));

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sys/profile_store.h"
@@ -33,6 +35,11 @@ struct LookupItem {
 };
 // The entries of `table` in store order; empty when its record id is 0.
 std::vector<LookupItem> EntriesOf(StoreAccess& access, std::uint32_t table);
+// The entries of each of `tables`, in store order, from one walk over the
+// lookup entries: a screen showing several tables reads each entry once.
+// Every table asked for has its (maybe empty) list.
+std::unordered_map<std::uint32_t, std::vector<LookupItem>> EntriesOfTables(
+    StoreAccess& access, std::span<const std::uint32_t> tables);
 
 // Splits a default string into entries: commas separate, except a comma
 // between two digits (a decimal comma); pieces are trimmed, empty ones dropped.

@@ -86,8 +86,7 @@ void CBookingDlg::ApplyPrefill(const BookingPrefill& prefill) {
   filling_ = false;
   marks_.document_number = marks_.date = marks_.amount = marks_.name = marks_.account =
       marks_.category = marks_.object = marks_.checked = marks_.notes = true;
-  if (date > Today())
-    ui::ShowMessage(system(), res::IDS_DATE_IN_FUTURE, ui::Buttons::kOk);
+  if (date > Today()) ui::ShowMessage(system(), res::IDS_DATE_IN_FUTURE, ui::Buttons::kOk);
   EnableItem(IDC_TRANSFER, false);
   EnableItem(IDC_SPLIT, false);
 }
@@ -116,15 +115,16 @@ BookingLists CBookingDlg::FormLists() const {
 
 BookingTexts CBookingDlg::FormTexts() {
   const ui::DatePicker* date = ItemAs<ui::DatePicker>(IDC_DATE);
-  return {.name = ItemText(IDC_NAME),
-          .folder = ItemText(IDC_FOLDER),
-          .location = ItemText(IDC_LOCATION),
-          .document_number = ItemText(IDC_DOCUMENT_NUMBER),
-          .notes = notes_,
-          .checked = IsChecked(IDC_CHECKED),
-          .amount = tables::ConvertToBase(system(), access_, store::ParseAmount(ItemText(IDC_AMOUNT)),
-                                          currency_list_.SelectedData(), false),
-          .date = MidnightOf(date->value().value_or(Today()))};
+  return {
+      .name = ItemText(IDC_NAME),
+      .folder = ItemText(IDC_FOLDER),
+      .location = ItemText(IDC_LOCATION),
+      .document_number = ItemText(IDC_DOCUMENT_NUMBER),
+      .notes = notes_,
+      .checked = IsChecked(IDC_CHECKED),
+      .amount = tables::ConvertToBase(system(), access_, store::ParseAmount(ItemText(IDC_AMOUNT)),
+                                      currency_list_.SelectedData(), false),
+      .date = MidnightOf(date->value().value_or(Today()))};
 }
 
 void CBookingDlg::OnOK() { Post(); }

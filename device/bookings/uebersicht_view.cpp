@@ -181,10 +181,13 @@ void CUebersichtView::ShowColumns() {
   grid_.SetColumnCount(static_cast<int>(columns.size()));
   for (const OverviewColumn& column : columns) {
     list->InsertColumn(-1, {.heading = system().LoadString(column.heading),
-                            .width = landscape_columns_ ? column.landscape_width
-                                                        : column.portrait_width,
+                            .width = WidthOf(column),
                             .align = column.align});
   }
+}
+
+int CUebersichtView::WidthOf(const OverviewColumn& column) const {
+  return landscape_columns_ ? column.landscape_width : column.portrait_width;
 }
 
 void CUebersichtView::FitList(int width, int height) {
@@ -195,16 +198,15 @@ void CUebersichtView::FitList(int width, int height) {
   }
 }
 
-// Turning the screen resizes the columns; the rows keep their texts.
+// Turning the screen resizes the columns; the rows and their order stay.
 void CUebersichtView::OnSize(int width, int height) {
   FitList(width, height);
-  if (!grid_.control() || IsLandscape() == landscape_columns_) return;
-  ShowColumns();
-  for (int row = 0; row < grid_.row_count(); ++row) {
-    for (int column = 1; column <= grid_.column_count(); ++column) {
-      grid_.SetText(row, column, grid_.GetText(row, column));
-    }
-  }
+  auto* list = ItemAs<ui::ListView>(IDC_LIST);
+  if (!list || !grid_.control() || IsLandscape() == landscape_columns_) return;
+  landscape_columns_ = IsLandscape();
+  const std::span<const OverviewColumn> columns = LayoutOf(mode_).columns;
+  for (int number = 1; number <= static_cast<int>(columns.size()); ++number)
+    list->SetColumnWidth(list->DataColumn(number), WidthOf(columns[number - 1]));
 }
 
 void CUebersichtView::OnItemChanged(ui::Event& event) {
@@ -240,7 +242,8 @@ CUebersichtView::ModeData CUebersichtView::Data() {
       return {state.current_planned_payment_id, state.planned_payment_id_list,
               planned_filter_.active, planned_filter_.listed};
     case OverviewMode::kTrips:
-      return {state.current_trip_id, state.trip_id_list, trips_filter_.active, trips_filter_.listed};
+      return {state.current_trip_id, state.trip_id_list, trips_filter_.active,
+              trips_filter_.listed};
     case OverviewMode::kBookings:
       break;
   }

@@ -46,6 +46,8 @@ class CUebersichtView : public shell::CFormViewEx {
   bool Passes(const store::BudgetRecord& record) const;
   // The mode's columns, sized for the view's present shape.
   void ShowColumns();
+  // `column`'s width for the shape the columns in place were made for.
+  int WidthOf(const OverviewColumn& column) const;
   void FitList(int width, int height);
   bool IsLandscape() const { return rect().width > rect().height; }
   void OnItemChanged(ui::Event& event);
@@ -90,7 +92,9 @@ class CUebersichtView : public shell::CFormViewEx {
   // Commands of one mode that work on the selected row.
   void EnableForRowOf(ui::CommandState& state, OverviewMode mode);
   void OnUpdateRowOfMode(ui::CommandState& state);
-  void OnUpdatePlannedRow(ui::CommandState& state) { EnableForRowOf(state, OverviewMode::kPlanned); }
+  void OnUpdatePlannedRow(ui::CommandState& state) {
+    EnableForRowOf(state, OverviewMode::kPlanned);
+  }
   void OnUpdateTripRow(ui::CommandState& state) { EnableForRowOf(state, OverviewMode::kTrips); }
   void OnUpdateFilterOfMode(ui::CommandState& state);
   void OnUpdateRowSelected(ui::CommandState& state);
@@ -112,7 +116,7 @@ class CUebersichtView : public shell::CFormViewEx {
   BookingsFilter bookings_filter_;
   BookingsFilter planned_filter_;
   TripsFilter trips_filter_;
-  ListedDateMap dates_;  // each listed row's date, by record id
+  ListedDateMap dates_;             // each listed row's date, by record id
   bool landscape_columns_ = false;  // the columns in place are sized for landscape
 };
 

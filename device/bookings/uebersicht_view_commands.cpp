@@ -78,16 +78,16 @@ void CUebersichtView::OnDeleteOfMode(ui::Event& event) {
 }
 
 bool CUebersichtView::DeleteRecord(std::uint32_t id) {
-  shell::ShellContext& shared = context();
+  store::BudgetDatabase& database = context().database;
   switch (mode_) {
     case OverviewMode::kPlanned:
-      return shared.operations.DeletePlannedPayment(shared, id);
+      return store::DeleteRecordOfKind(database, store::Kind::PlannedPayment, id);
     case OverviewMode::kTrips:
-      return shared.operations.DeleteTrip(shared, id);
+      return store::DeleteTrip(database, id);  // with its travel expenses
     case OverviewMode::kBookings:
       break;
   }
-  return store::DeleteRecordOfKind(shared.database, store::Kind::Booking, id);
+  return store::DeleteRecordOfKind(database, store::Kind::Booking, id);
 }
 
 void CUebersichtView::OnListKey(ui::Event& event) {

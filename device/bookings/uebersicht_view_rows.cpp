@@ -87,17 +87,15 @@ const MoneyFields& FieldsOf(OverviewMode mode) {
   return mode == OverviewMode::kPlanned ? kPlannedFields : kBookingFields;
 }
 
-std::u16string DateText(sys::FileTime date) {
-  return sys::ShortDateText(sys::ToSystemTime(date));
+std::u16string DateText(const RowTexts& texts, sys::FileTime date) {
+  return texts.dates.Text(sys::ToSystemTime(date));
 }
 
 std::u16string Number(std::int32_t value) { return sys::FromUtf8(std::to_string(value)); }
 
-EntryTexts TextsOf(store::StoreAccess& access, std::uint32_t table) {
+EntryTexts TextsOf(std::vector<store::LookupItem>& items) {
   EntryTexts texts;
-  for (store::LookupItem& item : store::EntriesOf(access, table)) {
-    texts.emplace(item.id, std::move(item.name));
-  }
+  for (store::LookupItem& item : items) texts.emplace(item.id, std::move(item.name));
   return texts;
 }
 
@@ -110,8 +108,9 @@ OverviewRow MoneyRow(const store::BudgetRecord& record, const MoneyFields& field
   const std::u16string& category =
       expense ? texts.Entry(texts.expense_types, record.GetUInt32(field.expense_type))
               : texts.Entry(texts.income_types, record.GetUInt32(field.income_type));
-  return {{record.GetString(field.name), expense ? u"-" + amount : amount, DateText(date),
-           texts.Entry(texts.objects, record.GetUInt32(field.object)), category,
+  return {{record.GetString(field.name), expense ? u"-" + amount : amount,
+           DateText(texts, date), texts.Entry(texts.objects, record.GetUInt32(field.object)),
+           category,
            texts.Entry(texts.accounts, record.GetUInt32(field.account)),
            expense ? texts.expense_mark : texts.income_mark,
            record.GetString(field.document_number)},
@@ -125,8 +124,8 @@ OverviewRow TripRow(const store::BudgetRecord& record, const RowTexts& texts) {
   return {{record.GetString(trip::Name), record.GetString(trip::TotalExpenses),
            record.GetString(trip::Purpose),
            record.GetUInt16(trip::IsPrivate) == 1 ? texts.private_mark : texts.business_mark,
-           record.GetString(trip::Transport), DateText(departure),
-           DateText(record.GetFileTime(trip::ArrivalDate)), record.GetString(trip::Reason),
+           record.GetString(trip::Transport), DateText(texts, departure),
+           DateText(texts, record.GetFileTime(trip::ArrivalDate)), record.GetString(trip::Reason),
            record.GetString(trip::DepartureTime), Number(record.GetInt32(trip::DepartureKm)),
            record.GetString(trip::ArrivalTime), Number(record.GetInt32(trip::ArrivalKm)),
            record.GetString(trip::SubsistenceAllowance), record.GetString(trip::MileageAllowance),
@@ -147,10 +146,13 @@ RowTexts::RowTexts(store::StoreAccess& access, const ui::WindowSystem& system, O
       private_mark(system.LoadString(res::IDS_MARK_PRIVATE)),
       business_mark(system.LoadString(res::IDS_MARK_BUSINESS)) {
   if (mode == OverviewMode::kTrips) return;
-  accounts = TextsOf(access, store::kAccountsTable);
-  income_types = TextsOf(access, store::kIncomeTypesTable);
-  expense_types = TextsOf(access, store::kExpenseTypesTable);
-  objects = TextsOf(access, store::kObjectsTable);
+  constexpr std::uint32_t kTables[] = {store::kAccountsTable, store::kIncomeTypesTable,
+                                       store::kExpenseTypesTable, store::kObjectsTable};
+  auto entries = store::EntriesOfTables(access, kTables);
+  accounts = TextsOf(entries[store::kAccountsTable]);
+  income_types = TextsOf(entries[store::kIncomeTypesTable]);
+  expense_types = TextsOf(entries[store::kExpenseTypesTable]);
+  objects = TextsOf(entries[store::kObjectsTable]);
 }
 
 const std::u16string& RowTexts::Entry(const EntryTexts& table, std::uint32_t id) const {

@@ -2,8 +2,8 @@
 // What the overview shows in each of its three modes: the record kind, the
 // columns (heading, width on a portrait and on a landscape view, alignment)
 // and each record's row. The texts a row takes from the lookup tables and the
-// string table are read once per load into RowTexts, so a row costs no
-// look-up of its own.
+// string table, and the date format, are read once per load into RowTexts,
+// so a row costs no look-up of its own.
 
 #include <cstdint>
 #include <span>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "device/bookings/bookings_filter.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/list_view.h"
 #include "store/budget_record.h"
 #include "store/store_access.h"
@@ -57,6 +58,7 @@ class RowTexts {
 
   EntryTexts accounts, income_types, expense_types, objects;
   std::u16string income_mark, expense_mark, yes, no, private_mark, business_mark;
+  sys::ShortDateFormat dates;
 
  private:
   std::u16string none_;

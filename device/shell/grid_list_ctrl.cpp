@@ -122,6 +122,7 @@ void CGridListCtrl::Sort(int column, bool case_insensitive, GridCompare compare,
   // positions instead of their keys, so rows sharing a key keep their own texts.
   const bool by_position = compare == nullptr;
   std::vector<ui::ItemData> keys;
+  sorting_.reserve(rows_.size());
   for (int row = 0; row < row_count(); ++row) {
     ui::ItemData sort_key = view->data(row);
     if (by_position) {
@@ -137,7 +138,7 @@ void CGridListCtrl::Sort(int column, bool case_insensitive, GridCompare compare,
   for (int row = 0; row < row_count(); ++row) {
     const ui::ItemData sort_key = view->data(row);
     auto found = sorting_.find(sort_key);
-    rows_[row] = found == sorting_.end() ? RowInfo{} : found->second;
+    rows_[row] = found == sorting_.end() ? RowInfo{} : std::move(found->second);
     if (by_position) view->SetData(row, keys[static_cast<std::size_t>(sort_key)]);
     ShowRow(row);
   }

@@ -14,7 +14,7 @@
 // clipboard.
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -106,7 +106,7 @@ class CGridListCtrl : public ui::ControlHook {
   int column_count_ = 0;
   int sorted_column_ = -1;  // unset
   std::vector<RowInfo> rows_;
-  std::map<ui::ItemData, RowInfo> sorting_;  // set aside while a sort runs
+  std::unordered_map<ui::ItemData, RowInfo> sorting_;  // set aside while a sort runs
 };
 
 }  // namespace shell

@@ -98,7 +98,5 @@ void PendingOperations::RunAttachments(ShellContext&) {}
 void PendingOperations::RunBudget(ShellContext&, BudgetScope) {}
 void PendingOperations::RunTravelExpenses(ShellContext&) {}
 void PendingOperations::PostPlannedPayment(ShellContext&) {}
-bool PendingOperations::DeletePlannedPayment(ShellContext&, std::uint32_t) { return false; }
-bool PendingOperations::DeleteTrip(ShellContext&, std::uint32_t) { return false; }
 
 }  // namespace shell

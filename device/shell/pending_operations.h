@@ -37,8 +37,6 @@ class PendingOperations : public ShellOperations {
   void RunBudget(ShellContext& context, BudgetScope scope) override;
   void RunTravelExpenses(ShellContext& context) override;
   void PostPlannedPayment(ShellContext& context) override;
-  bool DeletePlannedPayment(ShellContext& context, std::uint32_t id) override;
-  bool DeleteTrip(ShellContext& context, std::uint32_t id) override;
 };
 
 }  // namespace shell

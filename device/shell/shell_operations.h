@@ -71,10 +71,6 @@ class ShellOperations {
   virtual void RunTravelExpenses(ShellContext& context) = 0;
   // Posts the current planned payment as a booking.
   virtual void PostPlannedPayment(ShellContext& context) = 0;
-  // Delete the planned payment `id`, or the trip `id` with its travel
-  // expenses; false when nothing was deleted.
-  virtual bool DeletePlannedPayment(ShellContext& context, std::uint32_t id) = 0;
-  virtual bool DeleteTrip(ShellContext& context, std::uint32_t id) = 0;
 };
 
 }  // namespace shell

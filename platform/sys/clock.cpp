@@ -33,7 +33,8 @@ std::optional<int> DigitsAt(std::string_view text, std::size_t at, std::size_t w
   int value = 0;
   const char* first = text.data() + at;
   const auto [end, error] = std::from_chars(first, first + width, value);
-  if (error != std::errc() || end != first + width || *first == '-' || *first == '+') return std::nullopt;
+  if (error != std::errc() || end != first + width || *first == '-' || *first == '+')
+    return std::nullopt;
   return value;
 }
 
@@ -142,15 +143,24 @@ SystemTime UtcNow() {
   return FromTm(utc, 0);
 }
 
-std::u16string ShortDateText(const SystemTime& date) {
-  locale_t locale = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
-  if (locale == static_cast<locale_t>(0)) locale = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
-  if (locale == static_cast<locale_t>(0)) return {};
+ShortDateFormat::ShortDateFormat()
+    : locale_(newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0))) {
+  if (locale_ == static_cast<locale_t>(0))
+    locale_ = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
+}
+
+ShortDateFormat::~ShortDateFormat() {
+  if (locale_ != static_cast<locale_t>(0)) freelocale(locale_);
+}
+
+std::u16string ShortDateFormat::Text(const SystemTime& date) const {
+  if (locale_ == static_cast<locale_t>(0)) return {};
   const std::tm tm = ToTm(date);
   char text[128];
-  const std::size_t length = strftime_l(text, sizeof text, "%x", &tm, locale);
-  freelocale(locale);
+  const std::size_t length = strftime_l(text, sizeof text, "%x", &tm, locale_);
   return FromUtf8(std::string_view(text, length));
 }
+
+std::u16string ShortDateText(const SystemTime& date) { return ShortDateFormat().Text(date); }
 
 }  // namespace sys

@@ -4,6 +4,8 @@
 // between a FileTime and a SystemTime. Calendar: proleptic Gregorian, years
 // 1601 to 30827.
 
+#include <locale.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,8 +45,23 @@ SystemTime LocalNow();
 // process's time zone (TZ) and converted to UTC.
 SystemTime UtcNow();
 
-// The user's short date ("%x" of the environment's LC_TIME), read as UTF-8.
-// The process's global locale is left untouched.
+// The user's short date ("%x" of the environment's LC_TIME, "C" when that
+// cannot be loaded), read as UTF-8. The process's global locale is left
+// untouched. One ShortDateFormat loads the locale once for many dates.
+class ShortDateFormat {
+ public:
+  ShortDateFormat();
+  ~ShortDateFormat();
+  ShortDateFormat(const ShortDateFormat&) = delete;
+  ShortDateFormat& operator=(const ShortDateFormat&) = delete;
+
+  // Empty when no locale could be loaded.
+  std::u16string Text(const SystemTime& date) const;
+
+ private:
+  locale_t locale_;
+};
+
 std::u16string ShortDateText(const SystemTime& date);
 
 }  // namespace sys

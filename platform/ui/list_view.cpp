@@ -32,6 +32,13 @@ bool ListView::DeleteColumn(int index) {
   return true;
 }
 
+bool ListView::SetColumnWidth(int index, int width) {
+  if (index < 0 || index >= static_cast<int>(columns_.size())) return false;
+  columns_[index].width = width;
+  NotifyChange(Change::kColumns);
+  return true;
+}
+
 int ListView::DataColumn(int number) const {
   int data_columns = 0;
   for (int i = 0; i < static_cast<int>(columns_.size()); ++i) {

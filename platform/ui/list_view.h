@@ -52,6 +52,7 @@ class ListView : public Control {
   // -1 as `index` appends).
   int InsertColumn(int index, Column column);
   bool DeleteColumn(int index);
+  bool SetColumnWidth(int index, int width);
   const std::vector<Column>& columns() const { return columns_; }
   // The index of data column `number` (from 1), or of the first column
   // without data for 0; -1 when there is none.

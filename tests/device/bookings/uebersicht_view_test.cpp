@@ -293,23 +293,23 @@ TEST_F(OverviewTest, DeletingSelectsTheRowBeforeAndTheLastLeavesNoCurrentBooking
   Code([&] { EXPECT_TRUE(store::RecordCursor(context().database, store::Kind::Booking).AtEnd()); });
 }
 
-TEST_F(OverviewTest, DeletingAPlannedPaymentOrATripGoesToItsFeature) {
+TEST_F(OverviewTest, DeletingAPlannedPaymentOrATripDeletesItsRecord) {
   AddOneOfEachKind();
   struct Case {
     int radio;
     int command;
-    std::string journal;
+    store::Kind kind;
   };
   const Case cases[] = {
-      {IDC_PLANNED, res::ID_PLANNED_DELETE, "delete planned"},
-      {IDC_TRIPS, res::ID_DELETE_ENTRY, "delete trip"},
+      {IDC_PLANNED, res::ID_PLANNED_DELETE, store::Kind::PlannedPayment},
+      {IDC_TRIPS, res::ID_DELETE_ENTRY, store::Kind::Trip},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(run.Click(c.radio), Status::Ok());
     ASSERT_EQ(run.Command(c.command), Status::Ok());
     ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
-    EXPECT_EQ(operations.journal.back(), c.journal);
-    EXPECT_EQ(run.ExpectRows(IDC_LIST, 0), Status::Ok()) << c.journal;
+    EXPECT_EQ(run.ExpectRows(IDC_LIST, 0), Status::Ok()) << c.radio;
+    Code([&] { EXPECT_TRUE(store::RecordCursor(context().database, c.kind).AtEnd()); });
   }
   EXPECT_EQ(state().current_planned_payment_id, 0u);
   EXPECT_EQ(state().current_trip_id, 0u);
@@ -483,6 +483,30 @@ TEST_F(OverviewTest, ProgrammesCommandsReachTheirFeaturesInTheirMode) {
   }
   ASSERT_EQ(run.DoubleClick(IDC_LIST, 0), Status::Ok());
   EXPECT_EQ(operations.journal.back(), "editor edit");
+}
+
+// A reload reads each booking once and each entry of the four tables whose
+// texts the rows show once; the table records are known from seeding.
+// The table texts come from one walk over the lookup entries, whichever
+// tables they belong to; no row reads anything of its own.
+TEST_F(OverviewTest, ReloadReadsEachBookingAndEachLookupEntryOnce) {
+  constexpr int kBookings = 30;
+  std::size_t entries = 0;
+  Code([&] {
+    for (int i = 0; i < kBookings; ++i)
+      WriteBooking(context(), {u"Achat", 1.0 + i, i % 2 == 0, Day(3, 1 + i % 28)});
+    for (store::RecordCursor walk(context().database, store::Kind::LookupEntry); !walk.AtEnd();
+         walk.Advance())
+      ++entries;
+  });
+  std::uint64_t reads = 0;
+  Code([&] {
+    const std::uint64_t before = context().database.RecordsRead();
+    app->frame().Send(shell::kMsgReloadData);
+    reads = context().database.RecordsRead() - before;
+  });
+  EXPECT_EQ(run.ExpectRows(IDC_LIST, kBookings), Status::Ok());
+  EXPECT_EQ(reads, kBookings + entries);
 }
 
 }  // namespace

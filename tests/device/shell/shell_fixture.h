@@ -71,10 +71,6 @@ class JournalOperations : public shell::PendingOperations {
   void RunTravelExpenses(shell::ShellContext&) override { Note("travel expenses"); }
   void PostPlannedPayment(shell::ShellContext&) override { Note("post planned"); }
   // Deleting answers yes without touching the store.
-  bool DeletePlannedPayment(shell::ShellContext&, std::uint32_t) override {
-    return Note("delete planned");
-  }
-  bool DeleteTrip(shell::ShellContext&, std::uint32_t) override { return Note("delete trip"); }
 
   std::vector<std::string> journal;
   // What the booking editor and the bookings filter dialog do besides noting
