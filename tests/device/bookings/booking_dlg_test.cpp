@@ -211,6 +211,19 @@ TEST_F(BookingDlgTest, ABookingDeletedMeanwhileIsNotWritten) {
   again.Shutdown();
 }
 
+TEST_F(BookingDlgTest, ABookingThatCannotBeCreatedLeavesNothingListed) {
+  OpenEditor(BookingMode::kNewExpense);
+  FillExpense(run, u"Kiosque", u"3");
+  Code([&] { database->Close(); });  // every store call fails from here on
+  ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_CREATE_FAILED), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  EXPECT_EQ(run.ExpectDialog(res::IDD_BOOKING), Status::Ok());
+  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ(current, 0u);
+  EXPECT_FALSE(changed);
+}
+
 TEST_F(BookingDlgTest, FermerWritesNothing) {
   OpenEditor(BookingMode::kNewExpense);
   FillExpense(run, u"Kiosque", u"3");
