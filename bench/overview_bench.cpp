@@ -22,7 +22,7 @@
 #include "platform/objstore/object_store.h"
 #include "platform/sys/device.h"
 #include "platform/sys/profile_store.h"
-#include "platform/ui/automation.h"
+#include "platform/ui/automation/automation.h"
 #include "resources/resource_ids.h"
 #include "store/budget_record.h"
 #include "store/currency.h"

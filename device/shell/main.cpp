@@ -8,8 +8,8 @@
 #include "device/shell/orvendal_resources.h"
 #include "device/shell/pending_operations.h"
 #include "platform/sys/device.h"
+#include "platform/ui/automation/script_runner.h"
 #include "platform/ui/qt/qt_run.h"
-#include "platform/ui/script_runner.h"
 
 int main(int argc, char** argv) {
   std::string error;

@@ -1,6 +1,6 @@
 #include "platform/ui/headless/headless_backend.h"
 
-#include "platform/ui/input_channel.h"
+#include "platform/ui/automation/input_channel.h"
 
 namespace ui {
 

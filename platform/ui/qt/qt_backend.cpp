@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/ui/automation/input_channel.h"
 #include "platform/ui/control.h"
 #include "platform/ui/frame.h"
-#include "platform/ui/input_channel.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/qt/key_map.h"

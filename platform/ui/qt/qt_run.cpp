@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/automation/script_runner.h"
 #include "platform/ui/qt/qt_backend.h"
-#include "platform/ui/script_runner.h"
 
 namespace ui::qt {
 namespace {

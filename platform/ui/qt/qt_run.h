@@ -14,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/ui/automation.h"
+#include "platform/ui/automation/automation.h"
 
 namespace ui::qt {
 

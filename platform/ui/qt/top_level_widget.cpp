@@ -6,11 +6,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/ui/automation/user_steps.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/qt/key_map.h"
 #include "platform/ui/qt/tool_bar_builder.h"
 #include "platform/ui/resource_chain.h"
-#include "platform/ui/user_steps.h"
 #include "platform/ui/window_system.h"
 
 namespace ui::qt {

@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "device/bookings/bookings_filter.h"
+#include "device/shell/default_view_table.h"
 #include "device/shell/orvendal_app.h"
 #include "device/shell/orvendal_resources.h"
-#include "device/shell/default_view_table.h"
 #include "device/shell/pending_operations.h"
 #include "device/shell/program_state.h"
 #include "platform/sys/device.h"
 #include "platform/sys/profile_store.h"
-#include "platform/ui/automation.h"
+#include "platform/ui/automation/automation.h"
 #include "resources/resource_ids.h"
 #include "tests/support/temp_dir.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/objstore/object_store.h"
 #include "platform/sys/profile_store.h"
-#include "platform/ui/automation.h"
+#include "platform/ui/automation/automation.h"
 #include "platform/ui/resource_library.h"
 #include "store/budget_database.h"
 #include "store/lookup_tables.h"

@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/ui/automation/window_dump.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/wait_cursor.h"
-#include "platform/ui/window_dump.h"
 #include "platform/ui/window_system.h"
 #include "tests/platform/ui/frame_fixture.h"
 

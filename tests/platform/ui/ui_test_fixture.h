@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/ui/automation.h"
+#include "platform/ui/automation/automation.h"
 #include "platform/ui/resource_chain.h"
 #include "tests/platform/ui/recording_dialog.h"
 #include "tests/platform/ui/sample_resources.h"

@@ -27,7 +27,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/ui/automation.h"
+#include "platform/ui/automation/automation.h"
 
 namespace ui {
 

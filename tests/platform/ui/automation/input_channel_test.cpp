@@ -1,6 +1,6 @@
 // The hand-off between the driver and the user-interface thread.
 
-#include "platform/ui/input_channel.h"
+#include "platform/ui/automation/input_channel.h"
 
 #include <gtest/gtest.h>
 

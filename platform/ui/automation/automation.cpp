@@ -1,7 +1,7 @@
-#include "platform/ui/automation.h"
+#include "platform/ui/automation/automation.h"
 
+#include "platform/ui/automation/window_dump.h"
 #include "platform/ui/headless/headless_backend.h"
-#include "platform/ui/window_dump.h"
 
 namespace ui {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/ui/step_support.h"
+#include "platform/ui/automation/step_support.h"
 
+#include "platform/ui/automation/window_dump.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/window_dump.h"
 #include "platform/ui/window_system.h"
 
 namespace ui::steps {

@@ -1,8 +1,8 @@
-#include "platform/ui/script_parser.h"
+#include "platform/ui/automation/script_parser.h"
 
 #include <filesystem>
 
-#include "platform/ui/script_cursor.h"
+#include "platform/ui/automation/script_cursor.h"
 
 namespace ui {
 namespace {

@@ -1,15 +1,15 @@
 // The steps that act on whole windows: commands, tabs and pages, pop-up
 // menus, message boxes, file dialogs, closing and resizing.
 
+#include "platform/ui/automation/step_support.h"
+#include "platform/ui/automation/user_steps.h"
+#include "platform/ui/automation/window_dump.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/property_sheet.h"
-#include "platform/ui/step_support.h"
 #include "platform/ui/tab_strip.h"
-#include "platform/ui/user_steps.h"
-#include "platform/ui/window_dump.h"
 #include "platform/ui/window_system.h"
 
 namespace ui::steps {

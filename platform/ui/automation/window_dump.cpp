@@ -1,5 +1,6 @@
-#include "platform/ui/window_dump.h"
+#include "platform/ui/automation/window_dump.h"
 
+#include "platform/ui/automation/quoted_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/property_sheet.h"
-#include "platform/ui/quoted_text.h"
 #include "platform/ui/static_control.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/up_down.h"

@@ -17,7 +17,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "platform/ui/automation.h"
+#include "platform/ui/automation/automation.h"
 
 namespace ui {
 

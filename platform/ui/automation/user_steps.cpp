@@ -1,15 +1,15 @@
 // The steps that act on one control of the top window.
 
-#include "platform/ui/user_steps.h"
+#include "platform/ui/automation/user_steps.h"
 
+#include "platform/ui/automation/quoted_text.h"
+#include "platform/ui/automation/step_support.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/list_view.h"
-#include "platform/ui/quoted_text.h"
-#include "platform/ui/step_support.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/window_system.h"
 

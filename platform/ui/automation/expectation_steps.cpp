@@ -1,3 +1,7 @@
+#include "platform/ui/automation/quoted_text.h"
+#include "platform/ui/automation/step_support.h"
+#include "platform/ui/automation/user_steps.h"
+#include "platform/ui/automation/window_dump.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
@@ -7,11 +11,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/property_sheet.h"
-#include "platform/ui/quoted_text.h"
-#include "platform/ui/step_support.h"
 #include "platform/ui/tab_strip.h"
-#include "platform/ui/user_steps.h"
-#include "platform/ui/window_dump.h"
 #include "platform/ui/window_system.h"
 
 namespace ui::steps {

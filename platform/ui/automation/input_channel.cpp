@@ -1,4 +1,4 @@
-#include "platform/ui/input_channel.h"
+#include "platform/ui/automation/input_channel.h"
 
 namespace ui {
 

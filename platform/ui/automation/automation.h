@@ -36,9 +36,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/input_channel.h"
+#include "platform/ui/automation/input_channel.h"
+#include "platform/ui/automation/user_steps.h"
 #include "platform/ui/status.h"
-#include "platform/ui/user_steps.h"
 #include "platform/ui/window_system.h"
 
 namespace ui {

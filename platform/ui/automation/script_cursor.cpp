@@ -1,4 +1,4 @@
-#include "platform/ui/script_cursor.h"
+#include "platform/ui/automation/script_cursor.h"
 
 #include <charconv>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "platform/ui/quoted_text.h"
+#include "platform/ui/automation/quoted_text.h"
 
 #include "platform/sys/text.h"
 

@@ -1,11 +1,11 @@
-#include "platform/ui/script_runner.h"
+#include "platform/ui/automation/script_runner.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "platform/ui/script_parser.h"
+#include "platform/ui/automation/script_parser.h"
 
 namespace ui {
 namespace {

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/ui/automation/script_runner.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/property_sheet.h"
-#include "platform/ui/script_runner.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/window_system.h"
 #include "tests/platform/ui/recording_dialog.h"
