@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-packages=(g++ cmake make pkg-config libsqlite3-dev libssl-dev libicu-dev qt6-base-dev
+packages=(g++ cmake make pkg-config libsqlite3-dev libssl-dev libicu-dev qt6-base-dev xdg-utils
           libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -7,9 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/sys/file.h"
 
@@ -18,25 +16,29 @@ extern char** environ;
 namespace sys {
 namespace {
 
-bool AppendToLog(const char* logFile, const std::filesystem::path& target) {
-  File log(::open(logFile, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
-  return log.Write("open " + target.string() + "\n") && log.Close();
+const char* LogFile() {
+  const char* log_file = std::getenv("TALVERO_SHELL_LOG");
+  return log_file && *log_file ? log_file : nullptr;
 }
 
-bool IsExecutableFile(const std::filesystem::path& target) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(target, error) && ::access(target.c_str(), X_OK) == 0;
+bool AppendToLog(const char* log_file, const std::string& line) {
+  File log(::open(log_file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
+  return log.Write(line + "\n") && log.Close();
 }
 
-// Starts the program without waiting for it; a detached thread reaps it.
-bool Start(const std::vector<std::string>& arguments, bool searchPath) {
+// A path starting with '-' would be read as an option by the started program.
+std::string AsArgument(const std::filesystem::path& path) {
+  return path.native().front() == '-' ? "./" + path.native() : path.native();
+}
+
+// Starts argv[0] without waiting for it; a detached thread reaps it. A name
+// without a slash is looked up on PATH.
+bool Start(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int error = searchPath ? posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ)
-                               : posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-  if (error != 0) return false;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
   std::thread([pid] {
     while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
@@ -46,15 +48,22 @@ bool Start(const std::vector<std::string>& arguments, bool searchPath) {
 
 }  // namespace
 
-bool ShellOpen(const std::filesystem::path& target) {
-  if (target.empty()) return false;
-  if (const char* logFile = std::getenv("TALVERO_SHELL_LOG"); logFile && *logFile) {
-    return AppendToLog(logFile, target);
+bool OpenDocument(const std::filesystem::path& document) {
+  if (document.empty()) return false;
+  if (const char* log_file = LogFile()) return AppendToLog(log_file, "open " + document.string());
+  return Start({"xdg-open", AsArgument(document)});
+}
+
+bool StartProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+  if (program.empty()) return false;
+  std::vector<std::string> argv{program.native()};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  if (const char* log_file = LogFile()) {
+    std::string line = "start";
+    for (const std::string& argument : argv) line += " " + argument;
+    return AppendToLog(log_file, line);
   }
-  // A leading '-' would be read as an option.
-  const std::string argument = target.native().front() == '-' ? "./" + target.native() : target.native();
-  if (IsExecutableFile(target)) return Start({argument}, false);
-  return Start({"xdg-open", argument}, true);
+  return Start(argv);
 }
 
 }  // namespace sys

@@ -1,19 +1,27 @@
 #pragma once
-// The shell's "open" action.
+// The shell's two actions: opening a document and starting a program.
+//
+// Neither goes through a shell: each starts one program with an argument
+// vector, does not wait for it, and reaps it in the background when it ends.
+// When TALVERO_SHELL_LOG names a file, each request is appended to it as one
+// line instead ("open <document>", "start <program> <argument>..."), and
+// nothing is started.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace sys {
 
-// Opens target as the desktop would: an executable regular file is started
-// itself, anything else is handed to xdg-open. The program is started with an
-// argument vector (never through a shell) and not waited for; it is reaped in
-// the background when it ends.
-//
-// When TALVERO_SHELL_LOG names a file, the line "open <target>" is appended to
-// it instead and nothing is started.
-//
-// false when target is empty, the log cannot be written or the start fails.
-bool ShellOpen(const std::filesystem::path& target);
+// Hands `document` to xdg-open, the desktop's document opener. The document
+// itself is never executed, whatever its mode. false when `document` is empty,
+// the log cannot be written or xdg-open cannot be started (not installed).
+bool OpenDocument(const std::filesystem::path& document);
+
+// Starts `program` (a path, or a bare name looked up on PATH) with
+// `arguments`. Only for programs the user named to be started, such as a
+// sound recorder. false when `program` is empty, the log cannot be written or
+// the program cannot be started.
+bool StartProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments);
 
 }  // namespace sys

@@ -52,10 +52,13 @@ TEST_F(sysShell, LogRecordsRequestsAndStartsNothing) {
   const auto log = folder_ / "shell.log";
   ScopedEnv logVariable("TALVERO_SHELL_LOG", log.string());
 
-  EXPECT_TRUE(sys::ShellOpen("/tmp/Quorvix0.rtf"));
-  EXPECT_TRUE(sys::ShellOpen("report with blanks.txt"));
-  EXPECT_FALSE(sys::ShellOpen(""));
-  EXPECT_EQ(ReadFile(log), "open /tmp/Quorvix0.rtf\nopen report with blanks.txt\n");
+  EXPECT_TRUE(sys::OpenDocument("/tmp/Quorvix0.rtf"));
+  EXPECT_TRUE(sys::OpenDocument("report with blanks.txt"));
+  EXPECT_FALSE(sys::OpenDocument(""));
+  EXPECT_TRUE(sys::StartProgram("recorder", {"-o", "memo 1.wav"}));
+  EXPECT_FALSE(sys::StartProgram("", {}));
+  EXPECT_EQ(ReadFile(log),
+            "open /tmp/Quorvix0.rtf\nopen report with blanks.txt\nstart recorder -o memo 1.wav\n");
   EXPECT_FALSE(std::filesystem::exists(bin_ / "xdg-open.args"));
 }
 
@@ -65,26 +68,40 @@ TEST_F(sysShell, DocumentsGoToXdgOpenAsOneArgument) {
   const auto document = folder_ / "it's; $(touch pwned) & more.rtf";
   std::ofstream(document) << "text";
 
-  ASSERT_TRUE(sys::ShellOpen(document));
+  ASSERT_TRUE(sys::OpenDocument(document));
   EXPECT_EQ(WaitForArguments(xdgOpen), document.string() + "\n");
   EXPECT_FALSE(std::filesystem::exists("pwned"));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "pwned"));
 
   std::filesystem::remove(xdgOpen.string() + ".args");
-  ASSERT_TRUE(sys::ShellOpen("-option-like.rtf"));
+  ASSERT_TRUE(sys::OpenDocument("-option-like.rtf"));
   EXPECT_EQ(WaitForArguments(xdgOpen), "./-option-like.rtf\n");
 }
 
-TEST_F(sysShell, ExecutableTargetsAreStartedThemselves) {
-  const auto program = folder_ / "program";
+// A document with its execute bit set is still only handed to the opener:
+// the file itself never runs.
+TEST_F(sysShell, ExecutableDocumentIsOpenedNotRun) {
+  const auto xdgOpen = bin_ / "xdg-open";
+  WriteRecordingScript(xdgOpen);
+  const auto document = folder_ / "report.rtf";
+  WriteRecordingScript(document);
+
+  ASSERT_TRUE(sys::OpenDocument(document));
+  EXPECT_EQ(WaitForArguments(xdgOpen), document.string() + "\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(std::filesystem::exists(document.string() + ".args"));
+}
+
+TEST_F(sysShell, ProgramsAreStartedWithTheirArguments) {
+  const auto program = folder_ / "recorder";
   WriteRecordingScript(program);
-  ASSERT_TRUE(sys::ShellOpen(program));
-  EXPECT_EQ(WaitForArguments(program), "\n");  // started with no arguments
+  ASSERT_TRUE(sys::StartProgram(program, {"memo; rm -rf x.wav", "-q"}));
+  EXPECT_EQ(WaitForArguments(program), "memo; rm -rf x.wav\n-q\n");
 }
 
 TEST_F(sysShell, FailedStartIsReported) {
-  EXPECT_FALSE(sys::ShellOpen(folder_ / "document.rtf"));  // no xdg-open on PATH
-  EXPECT_FALSE(sys::ShellOpen(""));
+  EXPECT_FALSE(sys::OpenDocument(folder_ / "document.rtf"));  // no xdg-open on PATH
+  EXPECT_FALSE(sys::StartProgram(folder_ / "no-such-program", {}));
 }
 
 }  // namespace
