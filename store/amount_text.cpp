@@ -21,6 +21,15 @@ std::u16string FormatAmount(double value) {
   return sys::FromUtf8(buffer);
 }
 
+std::u16string FormatFactor(double value) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.6f", value);
+  std::string text = buffer;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return sys::FromUtf8(text);
+}
+
 bool CheckAmountText(std::u16string_view text) {
   int separators = 0;
   for (char16_t c : text) {

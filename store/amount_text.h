@@ -13,6 +13,10 @@ namespace store {
 double ParseAmount(std::u16string_view text);
 // Two decimals, a point, no thousands separator: 12.5 -> "12.50".
 std::u16string FormatAmount(double value);
+// A conversion factor with its significant digits: up to six decimals,
+// trailing zeros dropped (0.0062, 1.1, 1234.5678, 1), so that writing the
+// text back keeps the factor.
+std::u16string FormatFactor(double value);
 // True when the text holds only digits and at most one separator ("," or
 // "."); an empty text passes.
 bool CheckAmountText(std::u16string_view text);

@@ -92,6 +92,7 @@ void CBookingDlg::ApplyPrefill(const BookingPrefill& prefill) {
 }
 
 bool CBookingDlg::CheckForm() {
+  if (!tables::AmountFieldsValid(*this, {IDC_AMOUNT})) return false;
   const std::u16string name = ItemText(IDC_NAME);
   const bool complete = !name.empty() && name != system().LoadString(res::IDS_NEW_ENTRY_NAME) &&
                         store::ParseAmount(ItemText(IDC_AMOUNT)) != 0.0 &&

@@ -86,6 +86,7 @@ void CSplitDlg::OnAmountLeft() {
 }
 
 void CSplitDlg::AddPart() {
+  if (!tables::AmountFieldsValid(*this, {IDC_AMOUNT})) return;
   const store::CEOID account = account_list_.SelectedData();
   if (account == 0) return;
   const std::u16string amount = ItemText(IDC_AMOUNT);
@@ -117,6 +118,7 @@ void CSplitDlg::OnOK() {
     EndDialog(ui::kIdCancel);
     return;
   }
+  if (!tables::AmountFieldsValid(*this, {IDC_AMOUNT})) return;
   if (store::ParseAmount(ItemText(IDC_AMOUNT)) != 0.0) AddPart();
   parts_ = RowParts();
   EndDialog(ui::kIdOk);

@@ -1,6 +1,7 @@
 #include "device/tables/currency_operations.h"
 
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_system.h"
 #include "resources/resource_ids.h"
 #include "store/amount_text.h"
 #include "store/currency.h"
@@ -57,7 +58,20 @@ bool CheckAmountField(ui::WindowSystem& system, std::u16string_view text) {
   return false;
 }
 
+bool AmountFieldsValid(ui::Window& form, std::initializer_list<int> fields) {
+  for (int id : fields) {
+    auto* field = form.ItemAs<ui::Edit>(id);
+    if (!field || store::CheckAmountText(field->Text())) continue;
+    ui::ShowMessage(form.system(), res::IDS_BAD_AMOUNT_CHARACTER, ui::Buttons::kOk);
+    form.system().SetFocus(*field);
+    return false;
+  }
+  return true;
+}
+
 void ReformatAmountField(ui::Edit& field) {
+  // A text that is no amount stays as typed: "-5" must not turn into "-5.00".
+  if (!store::CheckAmountText(field.Text())) return;
   field.SetText(store::FormatAmount(store::ParseAmount(field.Text())));
 }
 

@@ -6,6 +6,7 @@
 // from the base (a factor of 0 never divides: the amount stays, with 32851
 // while the user types), and the checks of amount fields (32836).
 
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/ui/edit.h"
@@ -32,7 +33,13 @@ double ConvertFromBase(ui::WindowSystem& system, store::StoreAccess& access, dou
 // Shows 32836 when `text` is no valid amount text; answers whether it was.
 // The text is left as it is.
 bool CheckAmountField(ui::WindowSystem& system, std::u16string_view text);
+// Called before a form stores anything: true when every field of `fields`
+// in `form` holds a valid amount text (an empty one is). Otherwise shows
+// 32836, moves the focus to the first bad field and answers false, so that
+// "-5" or "1,2.3" never becomes a stored amount.
+bool AmountFieldsValid(ui::Window& form, std::initializer_list<int> fields);
 // Rewrites the field's text as its amount with two decimals: 12,5 -> 12.50.
+// A text that fails the amount check is left as it is.
 void ReformatAmountField(ui::Edit& field);
 
 }  // namespace tables

@@ -98,14 +98,18 @@ void CCurrencySettingsDlg::ShowFactor() {
   auto* field = ItemAs<ui::Edit>(IDC_FACTOR);
   field->SetReadOnly(currency == base_);
   const auto found = factors_.find(currency);
-  field->SetText(found == factors_.end() ? u"1" : store::FormatAmount(found->second));
+  field->SetText(found == factors_.end() ? u"1" : store::FormatFactor(found->second));
 }
 
-// A currency must be shown for its factor to mean anything.
+// A currency must be shown for its factor to mean anything. A factor that
+// is no amount text, or 0, is not stored: it would turn every later
+// conversion wrong, so the stored one stays.
 void CCurrencySettingsDlg::SaveShownFactor() {
   const store::CEOID currency = currency_list_.SelectedData();
   if (currency == 0) return;
-  const double factor = store::ParseAmount(ItemText(IDC_FACTOR));
+  const std::u16string text = ItemText(IDC_FACTOR);
+  const double factor = store::ParseAmount(text);
+  if (!store::CheckAmountText(text) || !(factor > 0.0)) return;
   if (!store::SaveFactor(access_, base_list_.SelectedData(), currency, factor))
     ui::ShowMessage(system(), res::IDS_CREATE_FAILED, ui::Buttons::kOk);
   LoadFactorMap();
@@ -127,6 +131,7 @@ void CCurrencySettingsDlg::OnReplacementClicked() { EnableReplacement(); }
 void CCurrencySettingsDlg::OnFactorChanged() { CheckAmountField(system(), ItemText(IDC_FACTOR)); }
 
 void CCurrencySettingsDlg::OnOK() {
+  if (!AmountFieldsValid(*this, {IDC_FACTOR})) return;
   if (access_.cache.currency_settings != 0) {
     store::SettingsRead read = store::ReadCurrencySettings(access_);
     if (read.status != store::SettingsStatus::kOk) {

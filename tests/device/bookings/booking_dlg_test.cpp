@@ -7,6 +7,7 @@
 #include "store/currency.h"
 #include "store/record_cursor.h"
 #include "store/record_ops.h"
+#include "platform/sys/text.h"
 #include "tests/device/bookings/booking_editor_fixture.h"
 #include "tests/support/scoped_env.h"
 
@@ -113,6 +114,34 @@ TEST_F(BookingDlgTest, AnIncompleteFormIsRefusedAndWritesNothing) {
   EXPECT_EQ(run.ExpectMessage(res::IDS_BOOKING_FIELDS_MISSING), Status::Ok());
   ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
 
+  EXPECT_TRUE(Bookings().empty());
+  EXPECT_TRUE(ids.empty());
+  EXPECT_FALSE(changed);
+}
+
+// An amount text that fails the character check is refused again when the
+// form is stored, so that no negative or misread amount is ever stored.
+TEST_F(BookingDlgTest, ABadAmountTextIsRefusedAtPostingToo) {
+  for (const char16_t* bad : {u"-5", u"1,2.3", u"5x"}) {
+    SCOPED_TRACE(sys::ToUtf8(bad));
+    ui::Automation on(chain, std::chrono::seconds(30));
+    OpenEditor(BookingMode::kNewExpense, std::nullopt, &on);
+    ASSERT_EQ(on.Set(IDC_NAME, u"Kiosque"), Status::Ok());
+    ASSERT_EQ(on.Set(IDC_AMOUNT, bad), Status::Ok());
+    EXPECT_EQ(on.ExpectMessage(res::IDS_BAD_AMOUNT_CHARACTER), Status::Ok());
+    ASSERT_EQ(on.Answer(ui::kIdOk), Status::Ok());
+    ASSERT_EQ(on.Select(IDC_CATEGORY, First(store::kExpenseTypesTable)), Status::Ok());
+    ASSERT_EQ(on.Select(IDC_ACCOUNT, First(store::kAccountsTable)), Status::Ok());
+    for (int button : {IDC_POST, IDC_SPLIT, IDC_TRANSFER}) {
+      ASSERT_EQ(on.Click(button), Status::Ok());
+      EXPECT_EQ(on.ExpectMessage(res::IDS_BAD_AMOUNT_CHARACTER), Status::Ok());
+      ASSERT_EQ(on.Answer(ui::kIdOk), Status::Ok());
+      EXPECT_EQ(on.ExpectDialog(res::IDD_BOOKING), Status::Ok());
+      ASSERT_NE(on.system().Focus(), nullptr);
+      EXPECT_EQ(on.system().Focus()->id(), IDC_AMOUNT);
+    }
+    on.Shutdown();
+  }
   EXPECT_TRUE(Bookings().empty());
   EXPECT_TRUE(ids.empty());
   EXPECT_FALSE(changed);

@@ -113,6 +113,25 @@ TEST_F(SplitDlgTest, TheRemainderBoundsEveryPart) {
   EXPECT_EQ(run.Expect(split::IDC_REMOVE, Cond::kDisabled), Status::Ok());
 }
 
+// A part with a minus or a second separator is refused by "Ajouter" and by
+// "Fermer": it would book a negative amount or another sum than typed.
+TEST_F(SplitDlgTest, ABadPartAmountIsNeverAdded) {
+  OpenSplit(u"100");
+  AddPart(kAccountA, u"60");
+  ASSERT_EQ(run.Select(split::IDC_ACCOUNT, kAccountB), Status::Ok());
+  ASSERT_EQ(run.Set(split::IDC_AMOUNT, u"-5"), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());  // 32836 while typing
+  for (int button : {split::IDC_ADD, split::IDC_CLOSE}) {
+    ASSERT_EQ(run.Click(button), Status::Ok());
+    EXPECT_EQ(run.ExpectMessage(res::IDS_BAD_AMOUNT_CHARACTER), Status::Ok());
+    ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+    EXPECT_EQ(run.ExpectDialog(res::IDD_SPLIT), Status::Ok());
+    EXPECT_EQ(run.ExpectRows(split::IDC_PARTS, 1), Status::Ok());
+  }
+  EXPECT_EQ(run.ExpectText(split::IDC_REMAINDER, u"40.00"), Status::Ok());
+  EXPECT_TRUE(Bookings().empty());
+}
+
 TEST_F(SplitDlgTest, FermerWithoutPartsCancelsAndChangesNothing) {
   const store::CEOID id = StoreExpense(kAccountA);
   Open(BookingMode::kEdit);

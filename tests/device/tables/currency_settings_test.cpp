@@ -54,7 +54,7 @@ TEST_F(CurrencySettingsTest, TheFirstOpeningOnlyExplainsItself) {
   again.Shutdown();
 }
 
-TEST_F(CurrencySettingsTest, AFactorIsSavedOnDropDownAndShownWithTwoDecimals) {
+TEST_F(CurrencySettingsTest, AFactorIsSavedOnDropDownAndKeptWhenLookedAt) {
   OpenSetUp();
   ASSERT_EQ(run.Select(IDC_BASE_CURRENCY, kEuro), Status::Ok());
   EXPECT_EQ(run.ExpectSelected(IDC_CURRENCY, kEuro), Status::Ok());
@@ -67,12 +67,44 @@ TEST_F(CurrencySettingsTest, AFactorIsSavedOnDropDownAndShownWithTwoDecimals) {
   ASSERT_EQ(run.Select(IDC_CURRENCY, kFranc), Status::Ok());
   EXPECT_DOUBLE_EQ(store::LoadFactors(*database, Currency(kEuro))[Currency(kDollar)], 1.23456);
   ASSERT_EQ(run.Select(IDC_CURRENCY, kDollar), Status::Ok());
-  EXPECT_EQ(run.ExpectText(IDC_FACTOR, u"1.23"), Status::Ok());
+  EXPECT_EQ(run.ExpectText(IDC_FACTOR, u"1.23456"), Status::Ok());
 
   // Saved on drop-down, kept after "Quitter"; the settings are not written.
   ASSERT_EQ(run.Click(ui::kIdCancel), Status::Ok());
   EXPECT_EQ(Settings().base, 0u);
   EXPECT_EQ(store::LoadFactors(*database, Currency(kEuro)).count(Currency(kDollar)), 1u);
+}
+
+// Looking at a factor, switching away and confirming rewrites it from its
+// shown text: that text must keep every digit the factor has.
+TEST_F(CurrencySettingsTest, FactorsSurviveOpeningDropDownOkAndReopening) {
+  struct Case {
+    double factor;
+    const char16_t* shown;
+  };
+  const Case kCases[] = {{0.0062, u"0.0062"}, {1.10, u"1.1"}, {1234.5678, u"1234.5678"}};
+  store::CurrencySettingsValues values;
+  values.base = Currency(kEuro);
+  values.last_shown = Currency(kDollar);
+  ASSERT_NE(store::CreateCurrencySettings(*access), 0u);
+  ASSERT_TRUE(store::WriteCurrencySettings(*access, values));
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.factor);
+    ASSERT_TRUE(store::SaveFactor(*access, values.base, Currency(kDollar), c.factor));
+    for (int opening = 0; opening < 2; ++opening) {
+      ui::Automation on(chain, std::chrono::seconds(30));
+      ASSERT_EQ(on.Start([this](ui::WindowSystem& system) {
+        tables::CCurrencySettingsDlg dialog(system, *access);
+        return dialog.DoModal();
+      }), Status::Ok());
+      EXPECT_EQ(on.ExpectText(IDC_FACTOR, c.shown), Status::Ok());
+      ASSERT_EQ(on.Select(IDC_CURRENCY, kFranc), Status::Ok());   // saves the dollar's text
+      ASSERT_EQ(on.Select(IDC_CURRENCY, kDollar), Status::Ok());  // saves the franc's
+      ASSERT_EQ(on.Click(ui::kIdOk), Status::Ok());
+      ASSERT_TRUE(on.ended());
+      EXPECT_DOUBLE_EQ(store::LoadFactors(*database, values.base)[Currency(kDollar)], c.factor);
+    }
+  }
 }
 
 TEST_F(CurrencySettingsTest, OkWritesTheSettingsAndTheShownFactor) {
@@ -113,6 +145,31 @@ TEST_F(CurrencySettingsTest, TheFactorFieldRefusesWhatIsNoAmount) {
     ASSERT_EQ(run.Set(IDC_FACTOR, good), Status::Ok());
     EXPECT_EQ(run.ExpectDialog(res::IDD_CURRENCY_SETTINGS), Status::Ok());
   }
+}
+
+// A factor that is no amount, or 0, is never stored: OK refuses the first
+// with 32836 and the focus on the field; the stored factor stays.
+TEST_F(CurrencySettingsTest, ABadOrZeroFactorIsNeverStored) {
+  ASSERT_TRUE(store::SaveFactor(*access, Currency(kEuro), Currency(kDollar), 1.10));
+  OpenSetUp();
+  ASSERT_EQ(run.Select(IDC_BASE_CURRENCY, kEuro), Status::Ok());
+  ASSERT_EQ(run.Select(IDC_CURRENCY, kDollar), Status::Ok());
+  for (const char16_t* zero : {u"0", u""}) {
+    ASSERT_EQ(run.Set(IDC_FACTOR, zero), Status::Ok());
+    ASSERT_EQ(run.Select(IDC_CURRENCY, kFranc), Status::Ok());
+    EXPECT_DOUBLE_EQ(store::LoadFactors(*database, Currency(kEuro))[Currency(kDollar)], 1.10);
+    ASSERT_EQ(run.Select(IDC_CURRENCY, kDollar), Status::Ok());
+  }
+  ASSERT_EQ(run.Set(IDC_FACTOR, u"-5"), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  ASSERT_EQ(run.Click(ui::kIdOk), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_BAD_AMOUNT_CHARACTER), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  EXPECT_EQ(run.ExpectDialog(res::IDD_CURRENCY_SETTINGS), Status::Ok());
+  ASSERT_NE(run.system().Focus(), nullptr);
+  EXPECT_EQ(run.system().Focus()->id(), IDC_FACTOR);
+  EXPECT_DOUBLE_EQ(store::LoadFactors(*database, Currency(kEuro))[Currency(kDollar)], 1.10);
+  EXPECT_EQ(Settings().base, 0u);
 }
 
 // The conversions as an editor runs them, base "Euro (EUR)".
