@@ -110,6 +110,7 @@ void CUebersichtView::OnInitialUpdate() {
   grid_.AttachTo(*this, IDC_LIST);
   CheckRadioButton(IDC_BOOKINGS, IDC_PLANNED, IDC_BOOKINGS);
   Check(IDC_SHOW_ALL, true);
+  PlaceTabStrip();
   FitList(rect().width, rect().height);
   context().state.data_changed = true;
   Load();
@@ -194,12 +195,41 @@ void CUebersichtView::FitList(int width, int height) {
   if (ui::Window* list = Item(IDC_LIST)) {
     const ui::Rect& place = list->rect();
     list->Move({place.x, place.y, std::max(0, width - kListMarginWidth),
-                std::max(0, height - kListMarginHeight)});
+                std::max(0, height - kListMarginHeight - TabStripShift())});
   }
 }
 
-// Turning the screen resizes the columns; the rows and their order stay.
+int CUebersichtView::TabStripShift() const {
+  const ui::Window* tabs = Item(res::IDC_TAB_STRIP);
+  return tabs && tabs->IsShown() ? tabs->rect().height : 0;
+}
+
+// A landscape screen has room for the tab strip: it shows across the top
+// and the form's other controls move down under it, so that the wide views
+// can be reached from here. Turned back to portrait, the narrow form's
+// layout returns.
+void CUebersichtView::PlaceTabStrip() {
+  ui::Window* tabs = Item(res::IDC_TAB_STRIP);
+  if (!tabs) return;
+  const bool landscape = IsLandscape();
+  if (landscape != tabs->IsShown()) {
+    const int shift = landscape ? tabs->rect().height : -tabs->rect().height;
+    for (ui::Window* child : children()) {
+      if (child == tabs) continue;
+      ui::Rect place = child->rect();
+      place.y += shift;
+      child->Move(place);
+    }
+    tabs->Show(landscape);
+  }
+  const ui::Rect& strip = tabs->rect();
+  tabs->Move({strip.x, strip.y, rect().width, strip.height});
+}
+
+// Turning the screen shows or hides the tab strip and resizes the columns;
+// the rows and their order stay.
 void CUebersichtView::OnSize(int width, int height) {
+  PlaceTabStrip();
   FitList(width, height);
   auto* list = ItemAs<ui::ListView>(IDC_LIST);
   if (!list || !grid_.control() || IsLandscape() == landscape_columns_) return;

@@ -14,6 +14,9 @@
 // record. Column taps sort: dates by date, amounts as numbers, the rest by
 // text; a second tap on the sort column reverses the program's direction.
 //
+// On a landscape screen the tab strip 1000 shows across the top, as on the
+// wide forms, and switches views the same way; a portrait screen hides it.
+//
 // The filters live as long as the view; the current ids, the id lists and
 // the direction are the run's.
 
@@ -49,6 +52,10 @@ class CUebersichtView : public shell::CFormViewEx {
   // `column`'s width for the shape the columns in place were made for.
   int WidthOf(const OverviewColumn& column) const;
   void FitList(int width, int height);
+  // The tab strip on a landscape screen, hidden on a portrait one.
+  void PlaceTabStrip();
+  // How far the tab strip pushes the other controls down (0 while hidden).
+  int TabStripShift() const;
   bool IsLandscape() const { return rect().width > rect().height; }
   void OnItemChanged(ui::Event& event);
   void OnHeaderClick(ui::Event& event);

@@ -369,7 +369,9 @@ TEST_F(OverviewTest, ColumnsTakeTheWidthsOfTheWindowsShapeWhenResized) {
       for (const ui::ListView::Column& column : List().columns()) widths.push_back(column.width);
       EXPECT_THAT(widths, ElementsAreArray(c.widths)) << c.radio << " at " << c.width;
       EXPECT_EQ(List().rect().width, view()->rect().width - 15);
-      EXPECT_EQ(List().rect().height, view()->rect().height - 60);
+      // Landscape shows the tab strip above the list.
+      const int tabs = c.width > c.height ? view()->Item(res::IDC_TAB_STRIP)->rect().height : 0;
+      EXPECT_EQ(List().rect().height, view()->rect().height - 60 - tabs);
     });
     EXPECT_THAT(Column(1), ElementsAre(c.name)) << "the row keeps its texts";
   }

@@ -119,6 +119,34 @@ TEST_F(shellViews, ChoosingTheSelectedTabKeepsTheView) {
   EXPECT_EQ(run.ExpectSelected(res::IDC_TAB_STRIP, u"Prévisions"), ui::Status::Ok());
 }
 
+// The overview hides its tab strip on a portrait screen; on a landscape one
+// the strip shows and reaches every view, and the way back.
+TEST_F(shellViews, TheOverviewOffersTheTabStripOnALandscapeScreen) {
+  using Cond = ui::steps::Condition;
+  SwitchTo(shell::kOverviewRow);
+  ASSERT_EQ(view()->template_id(), res::IDD_OVERVIEW);
+  EXPECT_EQ(run.Expect(res::IDC_TAB_STRIP, Cond::kHidden), ui::Status::Ok());
+  const int list_top = view()->Item(res::overview::IDC_LIST)->rect().y;
+
+  ASSERT_EQ(run.Resize(320, 240), ui::Status::Ok());
+  EXPECT_EQ(run.Expect(res::IDC_TAB_STRIP, Cond::kVisible), ui::Status::Ok());
+  const ui::Window* tabs = view()->Item(res::IDC_TAB_STRIP);
+  EXPECT_EQ(tabs->rect().width, view()->rect().width);
+  EXPECT_EQ(view()->Item(res::overview::IDC_LIST)->rect().y, list_top + tabs->rect().height);
+
+  ASSERT_EQ(run.Tab(shell::kBookingRow), ui::Status::Ok());
+  ASSERT_NE(view(), nullptr);
+  EXPECT_EQ(view()->template_id(), res::IDD_BOOKING_VIEW);
+  ASSERT_EQ(run.Tab(shell::kOverviewRow), ui::Status::Ok());
+  EXPECT_EQ(view()->template_id(), res::IDD_OVERVIEW);
+  EXPECT_EQ(run.Expect(res::IDC_TAB_STRIP, Cond::kVisible), ui::Status::Ok());
+  EXPECT_EQ(run.ExpectSelected(res::IDC_TAB_STRIP, u"Aperçu"), ui::Status::Ok());
+
+  ASSERT_EQ(run.Resize(240, 320), ui::Status::Ok());
+  EXPECT_EQ(run.Expect(res::IDC_TAB_STRIP, Cond::kHidden), ui::Status::Ok());
+  EXPECT_EQ(view()->Item(res::overview::IDC_LIST)->rect().y, list_top);
+}
+
 TEST_F(shellViews, TablesCommandIsDisabledInTheTablesView) {
   EXPECT_EQ(run.ExpectMenu(res::ID_TABLES, ui::steps::MenuState::kEnabled), ui::Status::Ok());
   ASSERT_EQ(run.Tab(shell::kTablesRow), ui::Status::Ok());
