@@ -25,9 +25,9 @@ std::vector<int> AnswersOf(Buttons buttons) {
 
 }  // namespace
 
-int ShowMessageText(WindowSystem& system, std::u16string_view text, std::u16string_view caption,
-                    Buttons buttons, Icon icon) {
-  MessageBox box(system, std::u16string(text), 0, buttons, icon);
+int ShowMessageText(WindowSystem& system, int string_id, std::u16string_view text,
+                    std::u16string_view caption, Buttons buttons, Icon icon) {
+  MessageBox box(system, std::u16string(text), string_id, buttons, icon);
   return box.Run(caption);
 }
 

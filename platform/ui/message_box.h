@@ -14,11 +14,12 @@ namespace ui {
 enum class Buttons : std::uint8_t { kOk, kOkCancel, kYesNo, kYesNoCancel };
 enum class Icon : std::uint8_t { kNone, kInformation, kExclamation, kQuestion, kError };
 
-// Shows a message box and returns the button pressed (kIdOk, kIdCancel,
-// kIdYes, kIdNo); 0 when the run is ending. An empty caption shows the
-// application's name.
-int ShowMessageText(WindowSystem& system, std::u16string_view text, std::u16string_view caption,
-                    Buttons buttons, Icon icon = Icon::kNone);
+// Shows a message box with `text`, made from string `string_id` of the
+// resource chain (0: from no string), and returns the button pressed (kIdOk,
+// kIdCancel, kIdYes, kIdNo); 0 when the run is ending. An empty caption shows
+// the application's name.
+int ShowMessageText(WindowSystem& system, int string_id, std::u16string_view text,
+                    std::u16string_view caption, Buttons buttons, Icon icon = Icon::kNone);
 // The same with string `string_id` of the resource chain as text, its %1...
 // filled from `args`, and the application's name as caption.
 int ShowMessage(WindowSystem& system, int string_id, Buttons buttons, Icon icon = Icon::kNone,
@@ -47,8 +48,8 @@ class MessageBox : public Window {
   void OnClose() override { UserEscape(); }
 
  private:
-  friend int ShowMessageText(WindowSystem&, std::u16string_view, std::u16string_view, Buttons,
-                             Icon);
+  friend int ShowMessageText(WindowSystem&, int, std::u16string_view, std::u16string_view,
+                             Buttons, Icon);
   friend int ShowMessage(WindowSystem&, int, Buttons, Icon,
                          std::initializer_list<std::u16string_view>);
   MessageBox(WindowSystem& system, std::u16string message, int string_id, Buttons buttons,

@@ -210,7 +210,7 @@ TEST_F(shellStartup, ApplicationCommands) {
   ASSERT_EQ(run.Command(res::ID_SUPPORT), ui::Status::Ok());
   std::u16string notice;
   Code([&] { notice = app->frame().system().LoadString(res::IDS_SUPPORT_NOTICE); });
-  EXPECT_EQ(run.ExpectMessage(0, notice), ui::Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_SUPPORT_NOTICE, notice), ui::Status::Ok());
   ASSERT_EQ(run.Answer(ui::kIdOk), ui::Status::Ok());
   operations.journal.clear();
   ASSERT_EQ(run.Command(res::ID_CURRENCIES), ui::Status::Ok());

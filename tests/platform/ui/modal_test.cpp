@@ -152,7 +152,7 @@ TEST_F(uiModal, ActivationFollowsTheTopWindow) {
   StartProgram([&](TestFrame& main) {
     main.on_activate = [&](bool active) { activations.push_back(active ? "on" : "off"); };
     main.on_command[kNewCommand] = [&main] {
-      ui::ShowMessageText(main.system(), u"Hello", u"Caption", ui::Buttons::kOk);
+      ui::ShowMessageText(main.system(), 0, u"Hello", u"Caption", ui::Buttons::kOk);
     };
   });
   ASSERT_EQ(run.Command(kNewCommand), ui::Status::Ok());
