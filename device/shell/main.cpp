@@ -8,10 +8,13 @@
 #include "device/shell/orvendal_resources.h"
 #include "device/shell/pending_operations.h"
 #include "platform/sys/device.h"
+#include "platform/sys/stop_signals.h"
 #include "platform/ui/automation/script_runner.h"
 #include "platform/ui/qt/qt_run.h"
 
 int main(int argc, char** argv) {
+  // Before any thread starts: SIGTERM and SIGINT end the program as a close would.
+  sys::StopSignals stop_signals;
   std::string error;
   const std::optional<shell::CommandLine> options =
       shell::ParseCommandLine(std::span<char* const>(argv + 1, argc - 1), &error);
@@ -28,12 +31,16 @@ int main(int argc, char** argv) {
   const std::filesystem::path device = options->device.value_or(sys::DeviceRoot());
   shell::PendingOperations operations;
   const auto program = [&](ui::WindowSystem& system) {
-    return shell::RunOrvendal(system, device, operations);
+    return shell::RunOrvendal(system, device, operations, &stop_signals);
   };
   if (options->script) {
-    if (options->backend == "qt")
-      return ui::qt::RunScriptWithQt(*options->script, resources.chain(), program, std::cout, std::cerr);
-    return ui::RunScriptFile(*options->script, resources.chain(), program, std::cout, std::cerr);
+    const ui::ScriptSetup setup{.file_root = device};
+    if (options->backend == "qt") {
+      return ui::qt::RunScriptWithQt(*options->script, resources.chain(), program, std::cout,
+                                     std::cerr, setup);
+    }
+    return ui::RunScriptFile(*options->script, resources.chain(), program, std::cout, std::cerr,
+                             setup);
   }
   return ui::qt::RunWithQt(resources.chain(), program,
                            {.name = "Orvendal", .screenshot = options->screenshot}, std::cerr);

@@ -89,6 +89,17 @@ void CMainFrame::OnClose() {
   Destroy();
 }
 
+void CMainFrame::StopRun() {
+  stopped_ = true;
+  system().Quit(0);
+}
+
+void CMainFrame::CloseWithoutPrompts() {
+  if (!IsCreated()) return;
+  if (CFormViewEx* view = active_form()) view->SaveIfModified();
+  Destroy();
+}
+
 void CMainFrame::OnTables() {
   context_.operations.RunTableManager(context_);
   Send(kMsgReloadData);

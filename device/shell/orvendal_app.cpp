@@ -59,7 +59,7 @@ COrvendalApp::~COrvendalApp() {
   system_.SetApplication(nullptr);
 }
 
-int COrvendalApp::Run() {
+int COrvendalApp::Run(sys::StopSignals* stop) {
   switch (InitInstance()) {
     case Startup::kOtherInstance:
       return 0;
@@ -68,7 +68,20 @@ int COrvendalApp::Run() {
     case Startup::kDone:
       break;
   }
-  return system_.Run();
+  if (stop) {
+    // The signal arrives on another thread: the frame is reached on this one,
+    // by handle, so a late request after the frame went does nothing.
+    stop->SetHandler([&system = system_, frame = frame_.handle()] {
+      system.PostFromAnyThread([&system, frame] {
+        if (auto* main = dynamic_cast<CMainFrame*>(system.Find(frame))) main->StopRun();
+      });
+    });
+  }
+  const int exit_code = system_.Run();
+  // From here the program ends anyway; a second signal still ends it at once.
+  if (stop) stop->SetHandler([] {});
+  if (frame_.stopped()) frame_.CloseWithoutPrompts();
+  return exit_code;
 }
 
 COrvendalApp::Startup COrvendalApp::InitInstance() {
@@ -128,13 +141,13 @@ void COrvendalApp::OnAbout() {
 }
 
 void COrvendalApp::OnSupport() {
-  ui::ShowMessageText(system_, system_.LoadString(res::IDS_SUPPORT_NOTICE),
+  ui::ShowMessageText(system_, res::IDS_SUPPORT_NOTICE, system_.LoadString(res::IDS_SUPPORT_NOTICE),
                       system_.LoadString(res::IDS_SUPPORT_TITLE), ui::Buttons::kOk);
 }
 
 void COrvendalApp::OnCurrencySettings() { context_.operations.RunCurrencySettings(context_); }
 
-void COrvendalApp::OnHelp() { sys::ShellOpen(device_ / kHelpFile); }
+void COrvendalApp::OnHelp() { sys::OpenDocument(device_ / kHelpFile); }
 
 void COrvendalApp::OnExit() {
   if (ui::Window* main = system_.main_window()) main->Close();

@@ -33,6 +33,7 @@
 #include "device/shell/shell_context.h"
 #include "device/shell/view_table.h"
 #include "platform/objstore/object_store.h"
+#include "platform/sys/stop_signals.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/title_registration.h"
 
@@ -55,8 +56,10 @@ class COrvendalApp : public ui::CmdTarget {
   ~COrvendalApp() override;
 
   // Start-up, then the message loop; the exit code. A second instance ends
-  // with 0, a start-up that failed with kExitStartupFailed.
-  int Run();
+  // with 0, a start-up that failed with kExitStartupFailed. With `stop`,
+  // the first SIGTERM or SIGINT during the loop ends the run as closing the
+  // main window would, without prompts (CMainFrame::StopRun).
+  int Run(sys::StopSignals* stop = nullptr);
 
   const std::u16string& app_name() const { return app_name_; }
   ShellContext& context() { return context_; }

@@ -6,9 +6,9 @@
 namespace shell {
 
 int RunOrvendal(ui::WindowSystem& system, const std::filesystem::path& device,
-                ShellOperations& operations) {
+                ShellOperations& operations, sys::StopSignals* stop) {
   COrvendalApp application(system, device, operations, DefaultViewTable());
-  return application.Run();
+  return application.Run(stop);
 }
 
 }  // namespace shell

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 
+namespace sys {
+class StopSignals;
+}
 namespace ui {
 class WindowSystem;
 }
@@ -13,8 +16,9 @@ namespace shell {
 
 class ShellOperations;
 
-// REQUIRES: the resource library is in `system`'s chain.
+// REQUIRES: the resource library is in `system`'s chain. With `stop`, the
+// first SIGTERM or SIGINT ends the run as closing the window would.
 int RunOrvendal(ui::WindowSystem& system, const std::filesystem::path& device,
-                ShellOperations& operations);
+                ShellOperations& operations, sys::StopSignals* stop = nullptr);
 
 }  // namespace shell

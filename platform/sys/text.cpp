@@ -139,6 +139,18 @@ std::u16string FromUtf8(std::string_view utf8) {
   return out;
 }
 
+bool IsUtf8(std::string_view bytes) {
+  constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t start = i;
+    if (NextFromUtf8(bytes, i) == kReplacement &&
+        bytes.substr(start, i - start) != kEncodedReplacement) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string ToAnsi(std::u16string_view text) {
   Converter converter(kWindows1252, kUtf32);
   std::string out;

@@ -13,6 +13,8 @@ namespace sys {
 
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view utf8);
+// True when every byte of `bytes` belongs to a well-formed UTF-8 sequence.
+bool IsUtf8(std::string_view bytes);
 
 // Windows-1252. A character the code page lacks becomes '?'. The five bytes
 // the code page leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) map to and from

@@ -100,6 +100,11 @@ void WindowSystem::Quit(int exit_code) {
   exit_code_ = exit_code;
 }
 
+void WindowSystem::BeginNewRun() {
+  quitting_ = false;
+  exit_code_ = 0;
+}
+
 int WindowSystem::Run() {
   RunModalLoop([] { return false; });
   return exit_code_;

@@ -88,6 +88,10 @@ class WindowSystem {
   void PostFromAnyThread(std::function<void()> task);
   void Quit(int exit_code);
   bool quitting() const { return quitting_; }
+  // Lets a program run again on this window system once its run ended
+  // (automation's restart): the ended state and exit code are cleared.
+  // REQUIRES: no window is left.
+  void BeginNewRun();
   int exit_code() const { return exit_code_; }
   // The main loop; returns the exit code.
   int Run();

@@ -49,7 +49,7 @@ int StopSignals() {
   sigaddset(&signals, SIGTERM);
   sigaddset(&signals, SIGINT);
   if (pthread_sigmask(SIG_BLOCK, &signals, nullptr) != 0) return -1;
-  return signalfd(-1, &signals, SFD_CLOEXEC);
+  return signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK);
 }
 
 }  // namespace
@@ -81,5 +81,15 @@ int main(int argc, char** argv) {
   std::cerr << "rapisrv: serving " << options->device.string() << " on "
             << options->socket.string() << std::endl;
   rapi::RapiServer server(*store, std::cerr);
-  return server.Run(*listener, stopFd) ? 0 : 1;
+  const bool stopped = server.Run(*listener, stopFd);
+  // Closing the connections and the store follows; a second signal ends at
+  // once. The first one is taken off first, or unblocking would deliver it.
+  signalfd_siginfo first{};
+  [[maybe_unused]] const ssize_t taken = ::read(stopFd, &first, sizeof first);
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+  return stopped ? 0 : 1;
 }

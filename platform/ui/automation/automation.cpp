@@ -1,5 +1,6 @@
 #include "platform/ui/automation/automation.h"
 
+#include "platform/ui/automation/file_expectation.h"
 #include "platform/ui/automation/window_dump.h"
 #include "platform/ui/headless/headless_backend.h"
 
@@ -26,9 +27,34 @@ Automation::~Automation() { Shutdown(); }
 Status Automation::Start(Program program) {
   if (started_) return Status::Failed("one program per run", "one started already");
   started_ = true;
-  const auto outcome =
-      channel_.Start([this, program = std::move(program)] { return program(*system_); });
-  return Checked(outcome, Status::Ok());
+  program_ = std::move(program);
+  return Checked(channel_.Start([this] { return RunProgram(); }), Status::Ok());
+}
+
+int Automation::RunProgram() {
+  int exit_code = program_(*system_);
+  while (restart_pending_) {
+    restart_pending_ = false;
+    system_->BeginNewRun();
+    exit_code = program_(*system_);
+  }
+  return exit_code;
+}
+
+Status Automation::Restart() {
+  if (!started_ || ended()) return NotRunning();
+  restart_pending_ = true;
+  const Status closed = Perform(steps::CloseMainWindow());
+  if (!closed.ok()) restart_pending_ = false;
+  return closed;
+}
+
+Status Automation::ExpectFile(const std::filesystem::path& name,
+                              std::optional<std::u16string> text, bool present) {
+  const std::filesystem::path file = name.is_absolute() || file_root_.empty()
+                                         ? name
+                                         : file_root_ / name;
+  return present ? ExpectFileHolds(file, text) : ExpectNoFile(file);
 }
 
 Status Automation::Shutdown() { return Checked(channel_.Close(), Status::Ok()); }

@@ -61,6 +61,13 @@ class Automation {
 
   // Runs `program` until it first waits for input (or ends).
   Status Start(Program program);
+  // Closes the program as its user closes the main window, then, once the
+  // program has ended, runs it again from the start on the same thread and
+  // window system. A prompt the closing raises stays open for the next steps;
+  // the new start follows whichever step ends the program (a refused close
+  // leaves it pending until then). Fails when a dialog or message box is
+  // open over the main window.
+  Status Restart();
   // Tells every loop that no input will come, so the program returns without
   // the user doing anything more; waits for that.
   Status Shutdown();
@@ -134,6 +141,13 @@ class Automation {
   }
   // The program has ended with `exit_code`.
   Status ExpectExit(int exit_code);
+  // Where ExpectFile looks for relative names; the current folder when unset.
+  void SetFileRoot(std::filesystem::path root) { file_root_ = std::move(root); }
+  // The file `name` exists (`present`) and, with `text`, its bytes, read as
+  // UTF-8 when they are well-formed UTF-8 and as Windows-1252 otherwise,
+  // contain `text`; or, not `present`, there is no such file.
+  Status ExpectFile(const std::filesystem::path& name, std::optional<std::u16string> text,
+                    bool present = true);
   // Prints the top window for a person (DumpTopWindow).
   std::string Dump();
 
@@ -147,6 +161,8 @@ class Automation {
  private:
   // What a step found when the program could not take it.
   Status NotRunning() const;
+  // The program, run again as long as a restart asks for it.
+  int RunProgram();
   // `status`, unless the program did not come back in time.
   Status Checked(InputChannel::Outcome outcome, Status status);
 
@@ -154,8 +170,13 @@ class Automation {
   InputChannel channel_;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<WindowSystem> system_;
+  Program program_;
+  std::filesystem::path file_root_;
   bool started_ = false;
   bool stuck_ = false;
+  // Set by the driver before the step that closes the program, read by the
+  // program's thread once the program returned; the channel orders the two.
+  bool restart_pending_ = false;
 };
 
 }  // namespace ui

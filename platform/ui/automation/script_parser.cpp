@@ -46,6 +46,21 @@ bool ParseExpect(ScriptCursor& in, Run& run) {
     run = [caption](Automation& a, std::ostream&) { return a.ExpectCaption(caption); };
     return true;
   }
+  if (what == "file" || what == "no") {
+    const bool present = what == "file";
+    std::u16string name;
+    std::optional<std::u16string> text;
+    if (!present && !in.OneOf({"file"}, number, "file")) return false;
+    if (!in.Text(name, "a file name in quotes")) return false;
+    if (present && !in.AtEnd() && !in.Text(text.emplace(), "a text in quotes or the end of the line"))
+      return false;
+    if (!in.End()) return false;
+    const std::filesystem::path file(name);
+    run = [file, text, present](Automation& a, std::ostream&) {
+      return a.ExpectFile(file, text, present);
+    };
+    return true;
+  }
   if (what == "none") {
     if (!in.End()) return false;
     run = [](Automation& a, std::ostream&) { return a.ExpectNone(); };
@@ -106,7 +121,7 @@ bool ParseExpect(ScriptCursor& in, Run& run) {
   return in.Fail(
       Status::Failed("dialog, message, none, caption, text, enabled, disabled, "
                      "visible, hidden, checked, unchecked, readonly, writable, "
-                     "selected, rows, cell, menu or exit",
+                     "selected, rows, cell, menu, exit, file or no file",
                      what));
 }
 
@@ -214,6 +229,11 @@ bool ParseStep(const std::string& verb, ScriptCursor& in, Run& run) {
     run = [width, height](Automation& a, std::ostream&) { return a.Resize(width, height); };
     return true;
   }
+  if (verb == "restart") {
+    if (!in.End()) return false;
+    run = [](Automation& a, std::ostream&) { return a.Restart(); };
+    return true;
+  }
   if (verb == "close") {
     if (!in.End()) return false;
     run = [](Automation& a, std::ostream&) { return a.Close(); };
@@ -230,7 +250,7 @@ bool ParseStep(const std::string& verb, ScriptCursor& in, Run& run) {
   return in.Fail(
       Status::Failed("a step (command, click, type, set, select, date, focus, row, "
                      "dblclick, header, key, spin, tab, page, choose, answer, file, "
-                     "close, resize, expect, dump, screenshot)",
+                     "close, restart, resize, expect, dump, screenshot)",
                      verb));
 }
 

@@ -10,12 +10,12 @@
 //   spin <ctl> up|down [count]    tab <index>              page <index>
 //   choose <command>              answer OK|Cancel|Yes|No  file "path" | cancel
 //   close                         resize <width> <height>  dump
-//   screenshot "file.png"
+//   screenshot "file.png"         restart
 //   expect dialog <id> | message <id> ["text"] | none | caption "text"
 //   expect text <ctl> "text" | selected <ctl> "text" | rows <ctl> <n>
 //   expect enabled|disabled|visible|hidden|checked|unchecked|readonly|writable <ctl>
 //   expect cell <ctl> #row <column> "text" | menu <command> enabled|disabled|absent
-//   expect exit <code>
+//   expect exit <code> | file "name" ["text"] | no file "name"
 //
 // A `#` not followed by a digit starts a comment; so does a line whose first
 // character is `#`.

@@ -45,14 +45,15 @@ int RunScript(Automation& run, const Automation::Program& program, std::string_v
 
 int RunScriptFile(const std::filesystem::path& file, const ResourceChain& resources,
                   const Automation::Program& program, std::ostream& out, std::ostream& err,
-                  std::chrono::milliseconds limit, Automation::BackendFactory backend) {
+                  ScriptSetup setup) {
   std::ifstream input(file, std::ios::binary);
   const std::string script{std::istreambuf_iterator<char>(input), {}};
   if (!input.good() && !input.eof()) {
     err << file.string() << ":0: (read): expected a readable script, found none\n";
     return kScriptFailed;
   }
-  Automation run(resources, limit, std::move(backend));
+  Automation run(resources, setup.limit, std::move(setup.backend));
+  run.SetFileRoot(std::move(setup.file_root));
   const int result = RunScript(run, program, script, file.string(), out, err);
   if (run.stuck()) {
     out.flush();

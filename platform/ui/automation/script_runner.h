@@ -29,11 +29,20 @@ inline constexpr int kScriptFailed = 3;
 int RunScript(Automation& run, const Automation::Program& program, std::string_view script,
               std::string_view name, std::ostream& out, std::ostream& err);
 
-// Reads `file` and runs it on a window system over `resources`, headless
-// unless `backend` makes another backend.
+// How a script file runs besides its program.
+struct ScriptSetup {
+  // Where `expect file` finds relative names (a program's data folder, say);
+  // empty: the current folder.
+  std::filesystem::path file_root;
+  // How long one step may wait for the program.
+  std::chrono::milliseconds limit = std::chrono::seconds(60);
+  // The backend; headless when empty.
+  Automation::BackendFactory backend;
+};
+
+// Reads `file` and runs it on a window system over `resources`.
 int RunScriptFile(const std::filesystem::path& file, const ResourceChain& resources,
                   const Automation::Program& program, std::ostream& out, std::ostream& err,
-                  std::chrono::milliseconds limit = std::chrono::seconds(60),
-                  Automation::BackendFactory backend = {});
+                  ScriptSetup setup = {});
 
 }  // namespace ui

@@ -42,6 +42,9 @@ Step Answer(int answer);
 // nullopt: cancel.
 Step File(std::optional<std::filesystem::path> path);
 Step Close();
+// Closes the main window as its user would; fails while a dialog, message
+// box or pop-up menu is open over it.
+Step CloseMainWindow();
 Step Resize(int width, int height);
 Step Screenshot(std::filesystem::path file);
 

@@ -163,6 +163,19 @@ Step Close() {
   };
 }
 
+Step CloseMainWindow() {
+  return [](WindowSystem& system, Status& verdict) {
+    Window* main = system.main_window();
+    Window* top = system.TopWindow();
+    if (!main || top != main || system.open_popup()) {
+      verdict = Status::Failed("the main window on top", DescribeWindow(top));
+      return;
+    }
+    verdict = Status::Ok();
+    main->Close();
+  };
+}
+
 Step Resize(int width, int height) {
   return [width, height](WindowSystem& system, Status& verdict) {
     auto* frame = dynamic_cast<Frame*>(system.main_window());

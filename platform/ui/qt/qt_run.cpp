@@ -78,15 +78,15 @@ int RunWithQt(const ResourceChain& resources, const Automation::Program& program
 
 int RunScriptWithQt(const std::filesystem::path& file, const ResourceChain& resources,
                     const Automation::Program& program, std::ostream& out, std::ostream& err,
-                    std::chrono::milliseconds limit) {
+                    ScriptSetup setup) {
   // The program, and so the Qt application, runs on automation's own thread.
   const std::string name = file.filename().string();
   const Automation::Program with_qt = [&program, name](WindowSystem& system) {
     QtApplication application(name, true);
     return program(system);
   };
-  return RunScriptFile(file, resources, with_qt, out, err, limit,
-                       [](InputChannel& channel) { return std::make_unique<QtBackend>(&channel); });
+  setup.backend = [](InputChannel& channel) { return std::make_unique<QtBackend>(&channel); };
+  return RunScriptFile(file, resources, with_qt, out, err, std::move(setup));
 }
 
 }  // namespace ui::qt

@@ -14,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/ui/automation/automation.h"
+#include "platform/ui/automation/script_runner.h"
 
 namespace ui::qt {
 
@@ -42,8 +42,9 @@ int RunWithQt(const ResourceChain& resources, const Automation::Program& program
 
 // RunScriptFile with the Qt backend, off-screen: the script's `screenshot`
 // steps draw the windows the script opened.
+// `setup.backend` is ignored.
 int RunScriptWithQt(const std::filesystem::path& file, const ResourceChain& resources,
                     const Automation::Program& program, std::ostream& out, std::ostream& err,
-                    std::chrono::milliseconds limit = std::chrono::seconds(60));
+                    ScriptSetup setup = {});
 
 }  // namespace ui::qt

@@ -124,7 +124,7 @@ class ShellTest : public ::testing::Test {
     const ui::Status started = on.Start([this, views](ui::WindowSystem& system) {
       shell::COrvendalApp application(system, device.path(), operations, views);
       app = &application;
-      const int exit_code = application.Run();
+      const int exit_code = application.Run(stop_signals);
       app = nullptr;
       return exit_code;
     });
@@ -157,6 +157,8 @@ class ShellTest : public ::testing::Test {
   ui::ResourceModule title_module{.name = "test title", .strings = strings};
   testing_support::TempDir device;
   JournalOperations operations;
+  // Given to the program when set before it starts.
+  sys::StopSignals* stop_signals = nullptr;
   shell::OrvendalResources resources;
   ui::Automation run{resources.chain(), std::chrono::seconds(30)};
   shell::COrvendalApp* app = nullptr;

@@ -38,6 +38,24 @@ TEST(sysText, IllFormedUtf8BecomesReplacementCharacters) {
   for (const auto& c : cases) EXPECT_EQ(sys::FromUtf8(c.utf8), c.utf16) << testing::PrintToString(c.utf8);
 }
 
+TEST(sysText, IsUtf8TellsWellFormedBytesApart) {
+  struct Case {
+    std::string_view bytes;
+    bool utf8;
+  };
+  const Case kCases[] = {
+      {"", true},
+      {"K\xC3\x96LN", true},               // KÖLN
+      {"\xF0\x9F\x98\x85", true},          // an emoji
+      {"\xEF\xBF\xBD", true},              // U+FFFD itself
+      {"K\xD6LN", false},                   // KÖLN in Windows-1252
+      {"\xC0\xAF", false},                  // overlong
+      {"\xED\xA0\x80", false},              // a surrogate
+      {"\xE2\x82", false},                  // cut short
+  };
+  for (const Case& c : kCases) EXPECT_EQ(sys::IsUtf8(c.bytes), c.utf8) << c.bytes;
+}
+
 TEST(sysText, LoneSurrogatesBecomeReplacementCharacters) {
   const std::u16string cases[] = {
       std::u16string(1, char16_t{0xD834}),

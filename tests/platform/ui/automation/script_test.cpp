@@ -210,12 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnknownStep", "# comment\n\nfrobnicate 12\n",
                     "tour.script:3: frobnicate 12: expected a step (command, click, type, set, "
                     "select, date, focus, row, dblclick, header, key, spin, tab, page, choose, "
-                    "answer, file, close, resize, expect, dump, screenshot), found frobnicate"},
+                    "answer, file, close, restart, resize, expect, dump, screenshot), found frobnicate"},
         FailureCase{"UnknownExpectation", "expect wonders 3",
                     "tour.script:1: expect wonders 3: "
                     "expected dialog, message, none, caption, text, enabled, disabled, visible, "
-                    "hidden, checked, unchecked, readonly, writable, selected, rows, cell, menu "
-                    "or exit, found wonders"},
+                    "hidden, checked, unchecked, readonly, writable, selected, rows, cell, menu, "
+                    "exit, file or no file, found wonders"},
         FailureCase{"MissingControl", "click 4711 # no such",
                     "tour.script:1: click 4711: "
                     "expected control 4711 in " +
@@ -272,6 +272,50 @@ TEST_F(uiScript, AScriptThatLeavesAModalDialogOpenEndsTheRun) {
   EXPECT_EQ(err.str(), "tour.script:2: expect dialog 200: expected dialog 200, found dialog 100\n");
   EXPECT_EQ(Run("command 100\ntype 10 \"abc\"\n"), 0);
   EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(uiScript, RestartClosesAndStartsTheProgramAgain) {
+  int starts = 0;
+  const auto counted = [this, &starts](ui::WindowSystem& system) {
+    ++starts;
+    return TourProgram(system, resources);
+  };
+  const std::string notes = (folder / "notes").string();
+  ui::Automation run(resources);
+  EXPECT_EQ(ui::RunScript(run, counted,
+                          "resize 320 240\ncommand 103\nfile \"" + notes + "\"\n"
+                          "expect caption \"" + notes + ".txt\"\n"
+                          "restart\nexpect caption \"Sample\"\nrestart\nclose\nexpect exit 0\n",
+                          "restart.script", out, err),
+            0)
+      << err.str();
+  EXPECT_EQ(starts, 3);
+
+  // Only the main window can be closed by its user.
+  EXPECT_EQ(Run("command 100\nrestart\n"), ui::kScriptFailed);
+  EXPECT_EQ(err.str(),
+            "tour.script:2: restart: expected the main window on top, found dialog 100\n");
+}
+
+TEST_F(uiScript, ExpectFileReadsUtf8OrWindows1252) {
+  std::ofstream(folder / "utf8.txt") << "Stadt: K\xC3\x96LN";
+  std::ofstream(folder / "ansi.txt") << "Stadt: K\xD6LN";
+  ui::Automation run(resources);
+  run.SetFileRoot(folder.path());
+  const auto program = [this](ui::WindowSystem& system) { return TourProgram(system, resources); };
+  const std::string script = "expect file \"notes.txt\"\n"
+                             "expect file \"utf8.txt\" \"KÖLN\"\n"
+                             "expect file \"ansi.txt\" \"KÖLN\"\n"
+                             "expect file \"" + (folder / "ansi.txt").string() + "\" \"Stadt\"\n"
+                             "expect no file \"absent.txt\"\n"
+                             "expect file \"ansi.txt\" \"Bonn\"\n";
+  EXPECT_EQ(ui::RunScript(run, program, script, "files.script", out, err), ui::kScriptFailed);
+  EXPECT_EQ(err.str(), "files.script:6: expect file \"ansi.txt\" \"Bonn\": expected the file " +
+                           (folder / "ansi.txt").string() +
+                           " holding \"Bonn\", found it without, starting \"Stadt: KÖLN\"\n");
+  EXPECT_EQ(Run("expect no file \"/\"\n"), ui::kScriptFailed);
+  EXPECT_EQ(Run("expect file \"" + (folder / "absent.txt").string() + "\"\n"), ui::kScriptFailed);
+  EXPECT_EQ(Run("expect no file \"absent.txt\" \"x\"\n"), ui::kScriptFailed);  // no text there
 }
 
 TEST_F(uiScript, RunScriptFileReadsTheFile) {
