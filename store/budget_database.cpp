@@ -89,4 +89,12 @@ bool BudgetDatabase::DeleteRecord(CEOID oid) {
   return IsOpen() && store_->DeleteRecord(handle_, oid);
 }
 
+bool BudgetDatabase::BeginTransaction() { return store_ && store_->BeginTransaction(); }
+
+bool BudgetDatabase::CommitTransaction() { return store_ && store_->CommitTransaction(); }
+
+void BudgetDatabase::RollbackTransaction() {
+  if (store_) store_->RollbackTransaction();
+}
+
 }  // namespace store

@@ -20,12 +20,12 @@ class BudgetRecord;
 inline constexpr std::uint32_t kSortOnKind = 1;
 inline constexpr std::uint32_t kSortOnParentId = 2;
 
-class BudgetDatabase {
+class BudgetDatabase : public objstore::Transactional {
  public:
   // `store` may be null (no store file could be opened): every operation then fails.
   BudgetDatabase(objstore::ObjectStore* store, std::u16string name, std::uint32_t sortFlags,
                  std::uint32_t type, std::optional<objstore::SortOrder> extraSort = std::nullopt);
-  ~BudgetDatabase();
+  ~BudgetDatabase() override;
   BudgetDatabase(const BudgetDatabase&) = delete;
   BudgetDatabase& operator=(const BudgetDatabase&) = delete;
 
@@ -53,6 +53,12 @@ class BudgetDatabase {
   // Reads every property of the current record; its object id, 0 when none.
   CEOID ReadCurrent(std::vector<objstore::PropVal>& props);
   bool DeleteRecord(CEOID oid);
+
+  // Transactions of the store (objstore::TransactionScope); they fail
+  // without a store.
+  bool BeginTransaction() override;
+  bool CommitTransaction() override;
+  void RollbackTransaction() override;
 
   // The store's last error (ERROR_INVALID_HANDLE when there is no store).
   std::uint32_t LastError() const;

@@ -31,6 +31,20 @@ CREATE TABLE counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 INSERT INTO counters VALUES('next_oid', 1);
 )sql";
 
+// The platform's code for an SQLite result code.
+std::uint32_t ErrorOf(int sqlite_code) {
+  switch (sqlite_code) {
+    case SQLITE_FULL:
+      return ERROR_DISK_FULL;
+    case SQLITE_NOMEM:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    case SQLITE_CORRUPT:
+      return ERROR_INVALID_DATA;
+    default:
+      return ERROR_GEN_FAILURE;
+  }
+}
+
 bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -146,7 +160,45 @@ ObjectStore::ObjectStore(sqlite3* db, const std::filesystem::path& path)
 
 ObjectStore::~ObjectStore() {
   statements_.clear();
+  if (transactionDepth_ > 0) Exec(db_, "ROLLBACK");
   sqlite3_close(db_);
+}
+
+bool ObjectStore::BeginTransaction() {
+  if (transactionDepth_ > 0) {
+    if (transactionDoomed_) return Fail(ERROR_GEN_FAILURE);
+    ++transactionDepth_;
+    return true;
+  }
+  if (!Exec(db_, "BEGIN IMMEDIATE")) return FailSql();
+  transactionDepth_ = 1;
+  transactionDoomed_ = false;
+  lastError_ = ERROR_SUCCESS;
+  return true;
+}
+
+bool ObjectStore::CommitTransaction() {
+  if (transactionDepth_ == 0) return Fail(ERROR_INVALID_PARAMETER);
+  if (--transactionDepth_ > 0) return !transactionDoomed_ || Fail(ERROR_GEN_FAILURE);
+  std::uint32_t fault = faults_ ? faults_->Check(StoreCall::kCommit) : 0;
+  if (!transactionDoomed_ && fault == 0 && Exec(db_, "COMMIT")) {
+    lastError_ = ERROR_SUCCESS;
+    return true;
+  }
+  if (fault == 0) fault = transactionDoomed_ ? ERROR_GEN_FAILURE : ErrorOf(sqlite3_errcode(db_));
+  Exec(db_, "ROLLBACK");
+  ++writeEpoch_;  // rows read inside the transaction may show what was undone
+  return Fail(fault);
+}
+
+void ObjectStore::RollbackTransaction() {
+  if (transactionDepth_ == 0) return;
+  if (--transactionDepth_ > 0) {
+    transactionDoomed_ = true;
+    return;
+  }
+  Exec(db_, "ROLLBACK");
+  ++writeEpoch_;
 }
 
 StatementUse ObjectStore::Prepare(const std::string& sql) {
@@ -160,13 +212,7 @@ std::uint32_t ObjectStore::Fail(std::uint32_t code) {
   return 0;
 }
 
-std::uint32_t ObjectStore::FailSql() {
-  const int code = sqlite3_errcode(db_);
-  return Fail(code == SQLITE_FULL ? ERROR_DISK_FULL
-              : code == SQLITE_NOMEM ? ERROR_NOT_ENOUGH_MEMORY
-              : code == SQLITE_CORRUPT ? ERROR_INVALID_DATA
-                                       : ERROR_GEN_FAILURE);
-}
+std::uint32_t ObjectStore::FailSql() { return Fail(ErrorOf(sqlite3_errcode(db_))); }
 
 ObjectStore::OpenDb* ObjectStore::Find(DbHandle handle) {
   auto it = handles_.find(handle);

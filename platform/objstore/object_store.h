@@ -9,7 +9,9 @@
 // Each handle has a current position that seeks move and reads use.
 //
 // Every write is its own SQLite transaction (WAL): another process using the
-// same file sees it at its next read. One exception keeps walks fast: a seek
+// same file sees it at its next read. Writes between BeginTransaction and
+// CommitTransaction (TransactionScope) are one transaction instead: seen by
+// other processes all at once at the commit, or never. One exception keeps walks fast: a seek
 // forward reads up to 64 following records at once, and the next seeks of
 // the walk (and reads of their records) use them for at most 50 ms and never
 // after a write through this store; another process's write made meanwhile
@@ -31,13 +33,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/objstore/fault_injector.h"
 #include "platform/objstore/prop_val.h"
 #include "platform/objstore/sort_key.h"
-#include "platform/objstore/sqlite_statement.h"
+#include "platform/objstore/transaction_scope.h"
+
+struct sqlite3;
 
 namespace objstore {
 
 class HandleLocks;
+class Statement;
+class StatementUse;
 
 using DbHandle = std::uint32_t;
 inline constexpr DbHandle kInvalidHandle = 0xFFFFFFFF;
@@ -68,13 +75,13 @@ struct DatabaseInfo {
   std::uint32_t recordCount = 0;
 };
 
-class ObjectStore {
+class ObjectStore : public Transactional {
  public:
   // Opens the store file at `path`, creating it when missing or empty.
   // A file that is not a valid store (not SQLite, another program's SQLite
   // file, damaged) is refused: null, with `error` naming the file and why.
   static std::unique_ptr<ObjectStore> Open(const std::filesystem::path& path, std::string& error);
-  ~ObjectStore();
+  ~ObjectStore() override;
   ObjectStore(const ObjectStore&) = delete;
   ObjectStore& operator=(const ObjectStore&) = delete;
 
@@ -83,6 +90,14 @@ class ObjectStore {
   // How many records ReadRecord has handed out since the store was opened,
   // so callers can check that a walk reads each record once.
   std::uint64_t RecordsRead() const { return recordsRead_; }
+  // Tests: `faults` (null: none) decides which later record writes, deletes
+  // and commits fail. REQUIRES: it outlives its use here.
+  void SetFaultInjector(FaultInjector* faults) { faults_ = faults; }
+
+  // --- transactions (see TransactionScope) ---------------------------------
+  bool BeginTransaction() override;
+  bool CommitTransaction() override;
+  void RollbackTransaction() override;
 
   // --- databases -----------------------------------------------------------
   // New database; its object id, 0 on failure (ERROR_DUP_NAME when the name
@@ -168,6 +183,9 @@ class ObjectStore {
   DbHandle nextHandle_ = 1;
   std::uint32_t lastError_ = 0;
   std::uint64_t recordsRead_ = 0;
+  FaultInjector* faults_ = nullptr;
+  int transactionDepth_ = 0;
+  bool transactionDoomed_ = false;  // an inner level rolled back
 };
 
 }  // namespace objstore

@@ -6,6 +6,7 @@
 #include "platform/objstore/errors.h"
 #include "platform/objstore/object_store.h"
 #include "platform/objstore/prop_codec.h"
+#include "platform/objstore/sqlite_statement.h"
 
 namespace objstore {
 namespace {
@@ -231,6 +232,9 @@ CEOID ObjectStore::WriteRecord(DbHandle handle, CEOID oid, std::span<const PropV
   if (props.empty()) return Fail(ERROR_NO_DATA);
   for (const PropVal& prop : props)
     if (!IsKnownValueType(prop.Type())) return Fail(ERROR_INVALID_PARAMETER);
+  if (faults_)
+    if (const std::uint32_t fault = faults_->Check(oid == 0 ? StoreCall::kCreate : StoreCall::kWrite))
+      return Fail(fault);
   try {
     Transaction transaction(db_);
     if (!transaction.ok()) return FailSql();
@@ -276,6 +280,8 @@ CEOID ObjectStore::WriteRecord(DbHandle handle, CEOID oid, std::span<const PropV
 bool ObjectStore::DeleteRecord(DbHandle handle, CEOID oid) {
   OpenDb* open = Find(handle);
   if (!open) return false;
+  if (faults_)
+    if (const std::uint32_t fault = faults_->Check(StoreCall::kDelete)) return Fail(fault);
   StatementUse remove = Prepare("DELETE FROM records WHERE oid = :oid AND db = :db");
   remove->Bind(":oid", std::int64_t{oid});
   remove->Bind(":db", std::int64_t{open->db});

@@ -52,16 +52,24 @@ std::string_view Statement::Text(int column) const {
 
 namespace objstore {
 
-Transaction::Transaction(sqlite3* db) : db_(db) {
-  open_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+namespace {
+
+bool Exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
+
+Transaction::Transaction(sqlite3* db) : db_(db), nested_(sqlite3_get_autocommit(db) == 0) {
+  open_ = Exec(db_, nested_ ? "SAVEPOINT one_write" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
-  if (open_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (open_) Exec(db_, nested_ ? "ROLLBACK TO one_write; RELEASE one_write" : "ROLLBACK");
 }
 
 bool Transaction::Commit() {
-  if (!open_ || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  if (!open_ || !Exec(db_, nested_ ? "RELEASE one_write" : "COMMIT")) return false;
   open_ = false;
   return true;
 }

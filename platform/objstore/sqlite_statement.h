@@ -61,7 +61,9 @@ class StatementUse {
   Statement& statement_;
 };
 
-// A write transaction (BEGIN IMMEDIATE) rolled back unless committed.
+// A write transaction (BEGIN IMMEDIATE) rolled back unless committed. Inside
+// a transaction already open it is a savepoint: committing it keeps its
+// writes in the open transaction, leaving it undoes them alone.
 class Transaction {
  public:
   explicit Transaction(sqlite3* db);
@@ -73,6 +75,7 @@ class Transaction {
 
  private:
   sqlite3* db_;
+  bool nested_;
   bool open_ = false;
 };
 
