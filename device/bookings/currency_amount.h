@@ -39,9 +39,7 @@ class CurrencyAmount {
   // Another currency was chosen: the field shows the kept amount in it.
   void OnCurrencyChanged();
 
-  double base_amount() const { return base_amount_; }
   store::CEOID base_currency() const { return base_currency_; }
-  store::CEOID selected_currency() const { return currencies_.SelectedData(); }
   // The amount the field holds, in the base currency; no message.
   double AmountInBase() const;
 

@@ -14,7 +14,8 @@
 // created (its trip is gone, or the store fails) or has gone meanwhile gives
 // 1029 with the stop icon and writes nothing; the form stays as it was.
 // After a write the form is emptied for a new expense and the current travel
-// expense is 0. "Fermer" closes.
+// expense is 0. "Fermer" closes: with OK when an expense was written, else
+// with Cancel.
 
 #include <string>
 
@@ -40,9 +41,6 @@ class CTravelExpenseDlg : public ui::Dialog {
  public:
   // REQUIRES: `context` outlives the dialog.
   explicit CTravelExpenseDlg(shell::ShellContext& context);
-
-  // Whether an expense was written during the run.
-  bool written() const { return written_; }
 
  protected:
   bool OnInitDialog() override;
