@@ -3,15 +3,11 @@
 #include "device/bookings/form_dates.h"
 #include "device/bookings/lookup_lists.h"
 #include "device/bookings/notes_dlg.h"
-#include "device/tables/currency_operations.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
-#include "platform/ui/edit.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_system.h"
 #include "resources/resource_ids.h"
-#include "store/amount_text.h"
-#include "store/currency.h"
 
 namespace bookings {
 namespace {

@@ -5,7 +5,6 @@
 #include "device/bookings/form_dates.h"
 #include "device/bookings/lookup_lists.h"
 #include "device/bookings/new_booking.h"
-#include "device/tables/currency_operations.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/edit.h"

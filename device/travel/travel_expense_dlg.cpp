@@ -9,7 +9,6 @@
 #include "device/shell/shell_context.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
-#include "platform/ui/edit.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_system.h"
 #include "store/amount_text.h"
