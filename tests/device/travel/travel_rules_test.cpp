@@ -126,6 +126,13 @@ TEST_F(TripTotalsTest, TotalsAddWholeCentsOfTheTripsOwnExpenses) {
        u"12.30",
        u"12.30"},
       {"cents that doubles would lose", {{u"x", u"0.10"}, {u"y", u"0.20"}}, u"0.30", u"0.30"},
+      {"a sum whose double is a cent off",
+       {{u"a", u"9957653203441.22"},
+        {u"b", u"6720471943200.11"},
+        {u"c", u"8456327945615.76"},
+        {u"d", u"6277003449056.78"}},
+       u"31411456541313.87",
+       u"31411456541313.87"},
       {"no expense", {}, u"0.00", u"0.00"},
   };
   const store::CEOID other = WriteTrip(u"Autre");
