@@ -27,6 +27,13 @@ CEOID NewCurrencyFactor(BudgetDatabase& database, const RecordTemplates& templat
   return AddChild(database, record, baseCurrency);
 }
 
+CEOID NewTravelExpense(BudgetDatabase& database, const RecordTemplates& templates, CEOID trip) {
+  BudgetRecord parent;
+  if (trip == 0 || !parent.LoadRecord(trip, LoadBy::ObjectId, database, Kind::Trip)) return 0;
+  BudgetRecord record = BudgetRecord::New(templates, Kind::TravelExpense);
+  return AddChild(database, record, trip);
+}
+
 CEOID NewLookupEntry(BudgetDatabase& database, const RecordTemplates& templates, CEOID table,
                      std::u16string_view text) {
   BudgetRecord record = BudgetRecord::New(templates, Kind::LookupEntry);

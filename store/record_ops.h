@@ -17,6 +17,9 @@ CEOID NewRecord(BudgetDatabase& database, const RecordTemplates& templates, Kind
 // A new `CurrencyFactor` belonging to the base currency entry `baseCurrency`.
 CEOID NewCurrencyFactor(BudgetDatabase& database, const RecordTemplates& templates,
                         CEOID baseCurrency);
+// A new `TravelExpense` of the trip `trip`, all defaults; 0 when `trip` is
+// no stored `Trip` (an expense of no trip would never be listed).
+CEOID NewTravelExpense(BudgetDatabase& database, const RecordTemplates& templates, CEOID trip);
 // A new `LookupEntry` named `text` in the table whose `LookupTable` record is `table`.
 CEOID NewLookupEntry(BudgetDatabase& database, const RecordTemplates& templates, CEOID table,
                      std::u16string_view text);

@@ -3,15 +3,11 @@
 #include "device/bookings/form_dates.h"
 #include "device/bookings/lookup_lists.h"
 #include "device/bookings/notes_dlg.h"
-#include "device/tables/currency_operations.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
-#include "platform/ui/edit.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_system.h"
 #include "resources/resource_ids.h"
-#include "store/amount_text.h"
-#include "store/currency.h"
 
 namespace bookings {
 namespace {
@@ -91,16 +87,12 @@ void CBookingDlg::PrepareForm() {
   filling_ = true;
   const bool income = mode_ == BookingMode::kNewIncome;
   CheckRadioButton(IDC_INCOME, IDC_EXPENSE, income ? IDC_INCOME : IDC_EXPENSE);
-  FillLookupList(access_, {currency_list_, store::kCurrenciesTable});
+  const ui::DateTime today = Today();
+  amount_.Prepare(MidnightOf(today));
   FillLookupLists(system(), access_,
                   {CategoryFill(), {account_list_, store::kAccountsTable},
                    {object_list_, store::kObjectsTable}});
-  base_currency_ = tables::GetBaseCurrency(system(), access_, true);
-  const ui::DateTime today = Today();
-  ShowCurrency(store::GetEntryCurrency(access_, MidnightOf(today)).value_or(base_currency_));
-  SetItemText(IDC_BASE_AMOUNT, u"0.00 " + BaseCode());
   for (int id : kTextEdits) SetItemText(id, u"");
-  base_amount_ = 0.0;
   notes_.clear();
   ItemAs<ui::DatePicker>(IDC_DATE)->SetValue(today);
   SetItemText(IDC_NAME, system().LoadString(res::IDS_NEW_ENTRY_NAME));
@@ -111,22 +103,6 @@ void CBookingDlg::PrepareForm() {
 LookupFill CBookingDlg::CategoryFill() {
   category_income_ = IncomeTicked();
   return {category_list_, category_income_ ? store::kIncomeTypesTable : store::kExpenseTypesTable};
-}
-
-std::u16string CBookingDlg::BaseCode() const {
-  const auto* currencies = ItemAs<ui::ComboBox>(IDC_CURRENCY);
-  for (const ui::ListControl::Item& item : currencies->items())
-    if (item.data == base_currency_) return store::ExtractCurrencyCode(item.text);
-  return {};
-}
-
-void CBookingDlg::ShowCurrency(store::CEOID currency) {
-  currency_list_.SelectByData(currency);
-  ShowItem(IDC_BASE_AMOUNT, currency_list_.SelectedData() != base_currency_);
-}
-
-void CBookingDlg::ShowBaseAmount() {
-  SetItemText(IDC_BASE_AMOUNT, u"= " + store::FormatAmount(base_amount_) + u" " + BaseCode());
 }
 
 void CBookingDlg::FocusName() {
@@ -159,34 +135,14 @@ void CBookingDlg::OnDateChanged() {
 }
 
 void CBookingDlg::OnAmountChanged() {
-  const std::u16string text = ItemText(IDC_AMOUNT);
-  tables::CheckAmountField(system(), text);
   if (!filling_) marks_.amount = true;
-  const store::CEOID currency = currency_list_.SelectedData();
-  if (currency == base_currency_) {
-    base_amount_ = store::ParseAmount(text);
-    return;
-  }
-  const std::u16string_view trimmed = store::TrimBlanks(text);
-  if (trimmed.empty()) return;
-  base_amount_ =
-      tables::ConvertToBase(system(), access_, store::ParseAmount(trimmed), currency, true);
-  ShowBaseAmount();
+  amount_.OnAmountChanged();
 }
 
-void CBookingDlg::OnAmountLeft() {
-  if (auto* amount = ItemAs<ui::Edit>(IDC_AMOUNT); !amount->IsReadOnly())
-    tables::ReformatAmountField(*amount);
-}
+void CBookingDlg::OnAmountLeft() { amount_.OnAmountLeft(); }
 
 void CBookingDlg::OnCurrencyChanged() {
-  const store::CEOID currency = currency_list_.SelectedData();
-  ShowItem(IDC_BASE_AMOUNT, currency != base_currency_);
-  const double base_amount = base_amount_;
-  SetItemText(IDC_AMOUNT, store::FormatAmount(tables::ConvertFromBase(system(), access_,
-                                                                      base_amount, currency)));
-  base_amount_ = base_amount;
-  ShowBaseAmount();
+  amount_.OnCurrencyChanged();
   marks_.account = marks_.category = true;
 }
 

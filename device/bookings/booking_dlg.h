@@ -23,6 +23,7 @@
 
 #include "device/bookings/booking_session.h"
 #include "device/bookings/booking_writer.h"
+#include "device/bookings/currency_amount.h"
 #include "device/bookings/lookup_lists.h"
 #include "device/bookings/split_dlg.h"
 #include "device/tables/lookup_combo.h"
@@ -58,11 +59,6 @@ class CBookingDlg : public ui::Dialog {
   void PrepareForm();
   // 1028 with the type table of the ticked kind, which it then holds.
   LookupFill CategoryFill();
-  // Selects `currency`, shows or hides 1153 for it.
-  void ShowCurrency(store::CEOID currency);
-  // "= " + the base amount + the base currency's code, into 1153.
-  void ShowBaseAmount();
-  std::u16string BaseCode() const;
   void LoadCurrentBooking();
   // Empties the form and locks it: the booking cannot be read.
   void LockForm();
@@ -107,11 +103,11 @@ class CBookingDlg : public ui::Dialog {
   tables::CLookupCombo category_list_;
   tables::CLookupCombo account_list_;
   tables::CLookupCombo object_list_;
+  CurrencyAmount amount_{*this, access_, currency_list_, res::booking::IDC_AMOUNT,
+                         res::booking::IDC_BASE_AMOUNT};
   BookingMarks marks_;
   bool category_income_ = false;  // which type table 1028 holds
   bool filling_ = false;  // code is filling the form: its changes mark nothing
-  store::CEOID base_currency_ = 0;  // 0 while no base currency is set up
-  double base_amount_ = 0.0;  // the amount field's value in the base currency
   std::u16string notes_;
   bool posted_ = false;
 };

@@ -5,7 +5,6 @@
 #include "device/bookings/form_dates.h"
 #include "device/bookings/lookup_lists.h"
 #include "device/bookings/new_booking.h"
-#include "device/tables/currency_operations.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/edit.h"
@@ -36,7 +35,7 @@ void CBookingDlg::LoadCurrentBooking() {
     return;
   }
   // The stored amount is in the base currency: the form shows it so.
-  ShowCurrency(base_currency_);
+  amount_.ShowCurrency(amount_.base_currency());
   SetItemText(IDC_DOCUMENT_NUMBER, record.GetString(field::DocumentNumber));
   ItemAs<ui::DatePicker>(IDC_DATE)->SetValue(DayOf(record.GetFileTime(field::Date)));
   SetItemText(IDC_AMOUNT, store::FormatAmount(record.GetDouble(field::Amount)));
@@ -72,7 +71,7 @@ void CBookingDlg::LockForm() {
 
 void CBookingDlg::ApplyPrefill(const BookingPrefill& prefill) {
   filling_ = true;
-  if (prefill.currency != 0) ShowCurrency(prefill.currency);
+  if (prefill.currency != 0) amount_.ShowCurrency(prefill.currency);
   SetItemText(IDC_DOCUMENT_NUMBER, prefill.document_number);
   const ui::DateTime date = DayOf(prefill.date);
   ItemAs<ui::DatePicker>(IDC_DATE)->SetValue(date);
@@ -123,8 +122,7 @@ BookingTexts CBookingDlg::FormTexts() {
       .document_number = ItemText(IDC_DOCUMENT_NUMBER),
       .notes = notes_,
       .checked = IsChecked(IDC_CHECKED),
-      .amount = tables::ConvertToBase(system(), access_, store::ParseAmount(ItemText(IDC_AMOUNT)),
-                                      currency_list_.SelectedData(), false),
+      .amount = amount_.AmountInBase(),
       .date = MidnightOf(date->value().value_or(Today()))};
 }
 

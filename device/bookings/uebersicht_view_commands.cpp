@@ -158,7 +158,11 @@ void CUebersichtView::OnBudget(ui::Event& event) {
   }
 }
 
-void CUebersichtView::OnTravelExpenses() { context().operations.RunTravelExpenses(context()); }
+// The expense list writes the trip's totals: the list shows them once reloaded.
+void CUebersichtView::OnTravelExpenses() {
+  context().operations.RunTravelExpenses(context());
+  Load();
+}
 void CUebersichtView::OnPostPlanned() { context().operations.PostPlannedPayment(context()); }
 void CUebersichtView::OnReminder() { context().operations.RemindDuePayments(context()); }
 

@@ -4,6 +4,7 @@
 #include "device/bookings/uebersicht_view.h"
 #include "device/shell/orvendal_base_view.h"
 #include "device/shell/tabellen_view.h"
+#include "device/travel/reiseausgaben_view.h"
 #include "resources/resource_ids.h"
 
 namespace shell {
@@ -23,7 +24,7 @@ ViewTable DefaultViewTable() {
       {res::IDS_TAB_PLANNED, res::IDD_PLANNED_VIEW, &Make<CFormViewEx>},
       {res::IDS_TAB_TABLES, res::IDD_TABLES_VIEW, &Make<CTabellenView>},
       {res::IDS_TAB_MULTIMEDIA, res::IDD_MULTIMEDIA_VIEW, &Make<COrvendalBaseView>},
-      {res::IDS_TAB_TRAVEL_EXPENSES, res::IDD_TRIPS_VIEW, &Make<CFormViewEx>},
+      {res::IDS_TAB_TRAVEL_EXPENSES, res::IDD_TRIPS_VIEW, &Make<travel::CReiseausgabenView>},
       {res::IDS_TAB_REPORTS, res::IDD_REPORTS_VIEW, &Make<CFormViewEx>},
   }};
 }

@@ -5,6 +5,8 @@
 #include "device/shell/shell_context.h"
 #include "device/tables/currency_settings_dlg.h"
 #include "device/tables/table_manager_dlg.h"
+#include "device/travel/travel_expense_list_dlg.h"
+#include "device/travel/trip_dlg.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window_system.h"
 #include "resources/resource_ids.h"
@@ -88,15 +90,26 @@ void PendingOperations::RunBookingEditor(ShellContext& context) {
   dialog.DoModal();
 }
 
+void PendingOperations::RunTripEditor(ShellContext& context) {
+  travel::CTripDlg dialog(context);
+  dialog.DoModal();
+}
+
+void PendingOperations::RunTravelExpenses(ShellContext& context) {
+  travel::CTravelExpenseListDlg dialog(context);
+  dialog.DoModal();
+}
+
 // The overview's targets come with their features.
 void PendingOperations::RunPlannedPaymentEditor(ShellContext&) {}
-void PendingOperations::RunTripEditor(ShellContext&) {}
 bool PendingOperations::RunBookingsFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
 bool PendingOperations::RunPlannedFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
 bool PendingOperations::RunTripsFilter(ShellContext&, bookings::TripsFilter&) { return false; }
 void PendingOperations::RunAttachments(ShellContext&) {}
 void PendingOperations::RunBudget(ShellContext&, BudgetScope) {}
-void PendingOperations::RunTravelExpenses(ShellContext&) {}
+bool PendingOperations::RunTravelExpenseFilter(ShellContext&, TravelExpenseFilter&) {
+  return false;
+}
 void PendingOperations::PostPlannedPayment(ShellContext&) {}
 
 }  // namespace shell

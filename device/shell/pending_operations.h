@@ -2,11 +2,12 @@
 // The present form of the shell's operations while their features are being
 // built: a dialog operation shows its template and waits for the user to
 // close it; a check shows nothing. Seeding the lookup tables, the currency
-// settings check, the currency settings, the table management dialogs and the
-// booking editor are the real ones. The overview's editors, filter dialogs,
-// attachments, budgets, travel expenses, posting and deleting of planned
-// payments and trips are not wired yet: they do nothing and answer that they
-// did not run (false).
+// settings check, the currency settings, the table management dialogs, the
+// booking editor, the trip dialog and the travel expense list are the real
+// ones. The other editors of the overview, the filter dialogs (the travel
+// expense filter too), attachments, budgets and the posting of planned
+// payments are not wired yet: they do nothing and answer that they did not
+// run (false).
 
 #include "device/shell/shell_operations.h"
 
@@ -36,6 +37,7 @@ class PendingOperations : public ShellOperations {
   void RunAttachments(ShellContext& context) override;
   void RunBudget(ShellContext& context, BudgetScope scope) override;
   void RunTravelExpenses(ShellContext& context) override;
+  bool RunTravelExpenseFilter(ShellContext& context, TravelExpenseFilter& filter) override;
   void PostPlannedPayment(ShellContext& context) override;
 };
 

@@ -12,6 +12,18 @@
 
 namespace shell {
 
+// Which travel expenses a trip's list shows while its filter is active: the
+// account (0xFFFFFFFF, "<Tout>", is any), the deductible choice and the
+// expense type (0xFFFFFFFF is any; 0, no choice, lets nothing pass).
+enum class DeductibleChoice : std::uint8_t { kAll, kDeductibleOnly, kNonDeductibleOnly };
+struct TravelExpenseFilter {
+  bool active = false;
+  bool set_up = false;  // the filter dialog ran once
+  std::uint32_t account = 0xFFFFFFFF;
+  DeductibleChoice choice = DeductibleChoice::kAll;
+  std::uint32_t expense_type = 0xFFFFFFFF;
+};
+
 struct ProgramState {
   int current_tab = 0;  // the view table row of the tab last chosen
   std::uint32_t current_booking_id = 0;  // 0 = none, as for every id below
@@ -23,6 +35,8 @@ struct ProgramState {
   std::vector<std::uint32_t> booking_id_list;
   std::vector<std::uint32_t> planned_payment_id_list;  // likewise
   std::vector<std::uint32_t> trip_id_list;
+  std::vector<std::uint32_t> travel_expense_id_list;  // the current trip's, as listed
+  TravelExpenseFilter travel_expense_filter;
   bool new_record_mode = true;  // the next editor creates a record
   bool booking_is_income = false;
   bool planned_is_income = false;

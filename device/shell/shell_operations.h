@@ -14,6 +14,7 @@ struct TripsFilter;
 namespace shell {
 
 struct ShellContext;
+struct TravelExpenseFilter;
 
 // The four lists of the budget dialog (182).
 enum class BudgetScope : std::uint8_t { kAccounts, kIncomeTypes, kExpenseTypes, kTravel };
@@ -69,6 +70,9 @@ class ShellOperations {
   virtual void RunBudget(ShellContext& context, BudgetScope scope) = 0;
   // The travel expense list (175) of the current trip.
   virtual void RunTravelExpenses(ShellContext& context) = 0;
+  // The travel expense filter dialog (180) for the current trip, on the run's
+  // filter, which it changes; true when it closed with OK.
+  virtual bool RunTravelExpenseFilter(ShellContext& context, TravelExpenseFilter& filter) = 0;
   // Posts the current planned payment as a booking.
   virtual void PostPlannedPayment(ShellContext& context) = 0;
 };

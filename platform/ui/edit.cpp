@@ -55,9 +55,16 @@ void Edit::Copy() const {
   system().SetClipboard(text_.substr(selection_start_, selection_end_ - selection_start_));
 }
 
+// A digits-only field keeps the digits of a paste, as it takes only digits typed.
 void Edit::Paste() {
   if (read_only_ || system().clipboard().empty()) return;
-  ReplaceSelection(system().clipboard());
+  if (!IsDigitsOnly()) {
+    ReplaceSelection(system().clipboard());
+    return;
+  }
+  std::u16string digits = system().clipboard();
+  std::erase_if(digits, [](char16_t c) { return c < u'0' || c > u'9'; });
+  if (!digits.empty()) ReplaceSelection(digits);
 }
 
 void Edit::Undo() {

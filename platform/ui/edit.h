@@ -36,7 +36,8 @@ class Edit : public Control {
   void SetModified(bool on) { modified_ = on; }
 
   // The edit messages. Nothing happens where the field forbids it (read-only,
-  // or copying out of a password field).
+  // or copying out of a password field); a digits-only field takes only the
+  // digits of what is pasted (nothing when it holds none).
   void Cut();
   void Copy() const;
   void Paste();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/sys/text.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/list_view.h"
@@ -56,6 +57,32 @@ TEST_F(uiControls, FieldsRefuseWhatTheirStyleForbids) {
   EXPECT_EQ(Control<ui::Edit>(kDigitsEdit).Text(), u"125");
   ASSERT_EQ(run.Type(kNameEdit, u"x\ny"), ui::Status::Ok());  // Enter in a one-line field is OK
   EXPECT_EQ(run.ExpectExit(ui::kIdOk), ui::Status::Ok());
+}
+
+// A paste must not bring into a digits-only field what typing cannot: an
+// odometer field pasted "-1 234 km" would otherwise hold a negative reading.
+TEST_F(uiControls, ADigitsOnlyFieldKeepsOnlyTheDigitsOfAPaste) {
+  struct Case {
+    std::u16string clipboard;
+    std::u16string text;  // after pasting over the whole of "7"
+  };
+  const Case kCases[] = {
+      {u"-1 234 km", u"1234"},
+      {u"42", u"42"},
+      {u"abc", u"7"},  // no digit: nothing is pasted
+      {u"4294967296", u"4294967296"},
+  };
+  OpenDialog();
+  Code([&] {
+    auto& digits = Control<ui::Edit>(kDigitsEdit);
+    for (const Case& c : kCases) {
+      digits.SetText(u"7");
+      digits.SetSelection(0, -1);
+      dialog->system().SetClipboard(c.clipboard);
+      digits.Paste();
+      EXPECT_EQ(digits.Text(), c.text) << sys::ToUtf8(c.clipboard);
+    }
+  });
 }
 
 TEST_F(uiControls, TypingReplacesTheSelectionAProgramMade) {
