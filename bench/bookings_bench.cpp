@@ -12,6 +12,7 @@
 
 #include "bench/ratio_reporter.h"
 #include "device/bookings/booking_writer.h"
+#include "platform/objstore/transaction_scope.h"
 #include "platform/objstore/object_store.h"
 #include "store/budget_database.h"
 #include "store/record_ops.h"
@@ -53,7 +54,7 @@ void AddRecord(benchmark::State& state) {
 }
 
 // A new expense with what a user fills in: name, amount, receipt number,
-// date, account and type.
+// date, account and type, posted as the editor posts it: in one transaction.
 void PostBooking(benchmark::State& state) {
   Device& device = TheDevice();
   const bookings::BookingLists lists{.account = 3, .object = 0, .category = 7, .income = false};
@@ -66,10 +67,9 @@ void PostBooking(benchmark::State& state) {
   marks.name = marks.document_number = marks.amount = marks.date = true;
   marks.account = marks.category = true;
   for (auto _ : state) {
-    const store::CEOID booking =
-        store::NewRecord(*device.database, device.templates, store::Kind::Booking);
-    if (booking == 0 || !bookings::WriteBookingLists(*device.database, booking, lists) ||
-        !bookings::WriteBookingTexts(*device.database, booking, lists, texts, marks)) {
+    objstore::TransactionScope transaction(*device.database);
+    if (bookings::WriteBooking(*device.database, device.templates, 0, lists, texts, marks) == 0 ||
+        !transaction.Commit()) {
       state.SkipWithError("the booking could not be posted");
       break;
     }

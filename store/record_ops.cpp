@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/objstore/transaction_scope.h"
 #include "store/budget_record.h"
 #include "store/record_cursor.h"
 
@@ -11,6 +12,16 @@ namespace {
 CEOID AddChild(BudgetDatabase& database, BudgetRecord& record, CEOID parent) {
   record.SetParentId(parent);
   return database.AddRecord(record);
+}
+
+// The records of `kind` whose `property` is `value`. Collected before any is
+// deleted: the walk and the deletions share the database's one position.
+std::vector<CEOID> Referencing(BudgetDatabase& database, Kind kind, PropertyId property,
+                               std::uint32_t value) {
+  std::vector<CEOID> matches;
+  for (RecordCursor cursor(database, kind); !cursor.AtEnd(); cursor.Advance())
+    if (cursor.Current().GetUInt32(property) == value) matches.push_back(cursor.Current().ObjectId());
+  return matches;
 }
 
 }  // namespace
@@ -48,19 +59,20 @@ bool DeleteRecordOfKind(BudgetDatabase& database, Kind kind, CEOID oid) {
 }
 
 bool DeleteTrip(BudgetDatabase& database, CEOID trip) {
+  objstore::TransactionScope transaction(database);
+  if (!transaction.ok()) return false;
+  const std::vector<CEOID> expenses =
+      Referencing(database, Kind::TravelExpense, kParentIdProperty, trip);
   if (!DeleteRecordOfKind(database, Kind::Trip, trip)) return false;
-  DeleteReferencing(database, Kind::TravelExpense, kParentIdProperty, trip);
-  return true;
+  for (CEOID expense : expenses)
+    if (!database.DeleteRecord(expense)) return false;
+  return transaction.Commit();
 }
 
-// Collects first, then deletes: the walk and the deletions share the
-// database's one current position.
 int DeleteReferencing(BudgetDatabase& database, Kind kind, PropertyId property, std::uint32_t value) {
-  std::vector<CEOID> matches;
-  for (RecordCursor cursor(database, kind); !cursor.AtEnd(); cursor.Advance())
-    if (cursor.Current().GetUInt32(property) == value) matches.push_back(cursor.Current().ObjectId());
   int deleted = 0;
-  for (CEOID oid : matches) deleted += database.DeleteRecord(oid) ? 1 : 0;
+  for (CEOID oid : Referencing(database, kind, property, value))
+    deleted += database.DeleteRecord(oid) ? 1 : 0;
   return deleted;
 }
 

@@ -26,7 +26,8 @@ CEOID NewLookupEntry(BudgetDatabase& database, const RecordTemplates& templates,
 
 // Deletes the record `oid` when it is of `kind`; false when there is none.
 bool DeleteRecordOfKind(BudgetDatabase& database, Kind kind, CEOID oid);
-// Deletes the trip and then every `TravelExpense` whose `ParentId` is the trip.
+// Deletes the trip and every `TravelExpense` whose `ParentId` is the trip,
+// in one transaction: all of them, or (false) none.
 bool DeleteTrip(BudgetDatabase& database, CEOID trip);
 // Deletes every record of `kind` whose 32-bit unsigned `property` equals
 // `value`; answers how many were deleted.

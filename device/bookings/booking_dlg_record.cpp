@@ -5,6 +5,7 @@
 #include "device/bookings/form_dates.h"
 #include "device/bookings/lookup_lists.h"
 #include "device/bookings/new_booking.h"
+#include "device/tables/currency_operations.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/edit.h"
@@ -130,21 +131,17 @@ void CBookingDlg::OnOK() { Post(); }
 
 bool CBookingDlg::Post() {
   if (!CheckForm()) return false;
-  if (IsNewEntry()) {
-    if (CreateListedBooking(system(), access_, session_) == 0) return false;
-  } else if (!marks_.Any()) {
+  if (!IsNewEntry() && !marks_.Any()) {
     ui::ShowMessage(system(), res::IDS_NOTHING_CHANGED, ui::Buttons::kOk, ui::Icon::kExclamation);
     return false;
   }
-  const store::CEOID booking = session_.current_booking_id;
-  const BookingLists lists = FormLists();
-  if (!WriteBookingLists(access_.database, booking, lists)) {
-    ui::ShowMessage(system(), res::IDS_CHANGE_FAILED, ui::Buttons::kOk, ui::Icon::kExclamation);
-    return false;
-  }
-  session_.data_changed = true;
-  if (!WriteBookingTexts(access_.database, booking, lists, FormTexts(), marks_)) {
-    ui::ShowMessage(system(), res::IDS_CHANGE_FAILED, ui::Buttons::kOk, ui::Icon::kExclamation);
+  // The texts first: converting the amount may store a missing factor.
+  const BookingTexts texts = FormTexts();
+  if (IsNewEntry()) {
+    // A failure leaves the form as typed for another try.
+    if (PostNewBooking(system(), access_, session_, FormLists(), texts, marks_) == 0) return false;
+  } else if (!PostEditedBooking(system(), access_, session_, session_.current_booking_id,
+                                FormLists(), texts, marks_)) {
     LoadCurrentBooking();
     marks_ = {};
     return false;

@@ -6,6 +6,8 @@
 
 #include "device/bookings/new_booking.h"
 #include "device/bookings/transfer_dlg.h"
+#include "platform/objstore/transaction_scope.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/window_system.h"
 #include "resources/resource_ids.h"
 #include "store/record_ops.h"
@@ -24,19 +26,13 @@ void CBookingDlg::BookSplitParts(const std::vector<SplitPart>& parts, BookingTex
   // A part takes the form's texts, but neither its notes nor its check mark.
   const BookingMarks marks{.name = true, .folder = true, .location = true,
                            .document_number = true, .amount = true};
-  BookingLists lists = FormLists();
-  const store::CEOID edited = session_.current_booking_id;
-  bool written = false;
-  for (const SplitPart& part : parts) {
-    lists.account = part.account;
-    texts.amount = part.amount;
-    written = PostNewBooking(system(), access_, session_, lists, texts, marks) != 0 || written;
+  // Without every part written the booking edited stays as it is.
+  const store::CEOID replaced = IsNewEntry() ? 0 : session_.current_booking_id;
+  if (!PostSplitParts(system(), access_, session_, FormLists(), std::move(texts), marks, parts,
+                      replaced)) {
+    return;
   }
-  // Without any part written the booking edited stays as it is.
-  if (!written) return;
-  if (!IsNewEntry()) {
-    store::DeleteRecordOfKind(access_.database, store::Kind::Booking, edited);
-    std::erase(session_.booking_id_list, edited);
+  if (replaced != 0) {
     // The form now takes a new entry: posting it must not overwrite the last part.
     mode_ = BookingMode::kNewExpense;
     SetText(system().LoadString(res::IDS_NEW_BOOKING_CAPTION));
@@ -45,10 +41,23 @@ void CBookingDlg::BookSplitParts(const std::vector<SplitPart>& parts, BookingTex
   FocusName();
 }
 
+// The booking and its counter-booking are one transaction: when the
+// counter-booking cannot be written neither stays, and the session is as it
+// was. Cancelling the transfer keeps the booking.
 void CBookingDlg::OnTransferClicked() {
+  const std::vector<std::uint32_t> listed = session_.booking_id_list;
+  const std::uint32_t current = session_.current_booking_id;
+  objstore::TransactionScope transaction(access_.database);
   if (!Post()) return;
   CTransferDlg transfer(system(), access_, session_);
   transfer.DoModal();
+  if (!transaction.Commit()) {
+    session_.booking_id_list = listed;
+    session_.current_booking_id = current;
+    ui::ShowMessage(system(), res::IDS_CREATE_FAILED, ui::Buttons::kOk);
+    EndDialog(ui::kIdCancel);
+    return;
+  }
   EndDialog(ui::kIdOk);
 }
 

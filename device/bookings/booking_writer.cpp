@@ -35,33 +35,25 @@ bool BookingMarks::Any() const {
          account || category || object;
 }
 
-bool WriteBookingLists(store::BudgetDatabase& database, store::CEOID booking,
-                       const BookingLists& lists) {
-  store::BudgetRecord record = Load(database, booking);
-  if (record.ObjectId() == 0) return false;
+store::CEOID WriteBooking(store::BudgetDatabase& database, const store::RecordTemplates& templates,
+                          store::CEOID booking, const BookingLists& lists,
+                          const BookingTexts& texts, const BookingMarks& marks) {
+  store::BudgetRecord record =
+      booking == 0 ? store::BudgetRecord::New(templates, store::Kind::Booking) : Load(database, booking);
+  if (booking != 0 && record.ObjectId() == 0) return 0;
   record.SetUInt32(field::AccountId, lists.account);
   record.SetUInt32(field::ObjectId, lists.object);
   SetKind(record, lists);
-  return database.UpdateRecord(record);
-}
-
-bool WriteBookingTexts(store::BudgetDatabase& database, store::CEOID booking,
-                       const BookingLists& lists, const BookingTexts& texts,
-                       const BookingMarks& marks) {
-  store::BudgetRecord record = Load(database, booking);
-  if (record.ObjectId() == 0) return false;
   SetTextIf(record, marks.name, field::Name, texts.name);
   SetTextIf(record, marks.folder, field::Folder, texts.folder);
   SetTextIf(record, marks.location, field::Location, texts.location);
   SetTextIf(record, marks.document_number, field::DocumentNumber, texts.document_number);
   SetTextIf(record, marks.notes, field::Notes, texts.notes);
   if (marks.checked) record.SetUInt16(field::Checked, texts.checked ? 1 : 0);
-  if (marks.amount) {
-    record.SetDouble(field::Amount, texts.amount);
-    SetKind(record, lists);
-  }
+  if (marks.amount) record.SetDouble(field::Amount, texts.amount);
   record.SetFileTime(field::Date, texts.date);
-  return database.UpdateRecord(record);
+  if (booking == 0) return database.AddRecord(record);
+  return database.UpdateRecord(record) ? booking : 0;
 }
 
 std::vector<std::u16string> BookingNames(store::BudgetDatabase& database) {

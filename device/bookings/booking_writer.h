@@ -1,14 +1,15 @@
 #pragma once
-// Writing a booking record in the editor's two saves: first its lists and
-// kind, then the texts, amount and date that changed. Each save reads the
-// record afresh and answers false, writing nothing, when it no longer exists
-// (or cannot be written). Nothing here shows anything.
+// Writing a booking record: its lists and kind, and the texts, amount and
+// date that changed, in one write. The record is read afresh; nothing is
+// written when it no longer exists. Nothing here shows anything, and nothing
+// here opens a transaction: callers group a booking with what belongs to it.
 
 #include <string>
 #include <vector>
 
 #include "platform/sys/clock.h"
 #include "store/budget_database.h"
+#include "store/record_templates.h"
 
 namespace bookings {
 
@@ -38,13 +39,13 @@ struct BookingMarks {
   bool Any() const;
 };
 
-// Account, object, category and kind (IsExpense with the other kind's type 0).
-bool WriteBookingLists(store::BudgetDatabase& database, store::CEOID booking,
-                       const BookingLists& lists);
-// The marked texts, the amount (with the kind of `lists`) when marked, and the date.
-bool WriteBookingTexts(store::BudgetDatabase& database, store::CEOID booking,
-                       const BookingLists& lists, const BookingTexts& texts,
-                       const BookingMarks& marks);
+// Writes the stored booking `booking`, or a new one from the template when
+// it is 0: account, object, category and kind (IsExpense with the other
+// kind's type 0) always, the marked texts, the amount when marked, and the
+// date. The booking's object id; 0 when it is gone or the write failed.
+store::CEOID WriteBooking(store::BudgetDatabase& database, const store::RecordTemplates& templates,
+                          store::CEOID booking, const BookingLists& lists,
+                          const BookingTexts& texts, const BookingMarks& marks);
 
 // Every non-empty booking name, each once (case counts), in store order.
 std::vector<std::u16string> BookingNames(store::BudgetDatabase& database);

@@ -51,7 +51,11 @@ void CurrencyAmount::OnAmountChanged() {
     return;
   }
   const std::u16string_view trimmed = store::TrimBlanks(text);
-  if (trimmed.empty()) return;
+  if (trimmed.empty()) {
+    base_amount_ = 0.0;  // an empty amount has no base amount
+    ShowBaseAmount();
+    return;
+  }
   base_amount_ =
       tables::ConvertToBase(form_.system(), access_, store::ParseAmount(trimmed), currency, true);
   ShowBaseAmount();
@@ -66,8 +70,11 @@ void CurrencyAmount::OnCurrencyChanged() {
   const store::CEOID currency = currencies_.SelectedData();
   form_.ShowItem(label_id_, currency != base_currency_);
   const double base_amount = base_amount_;
-  form_.SetItemText(amount_id_, store::FormatAmount(tables::ConvertFromBase(
-                                    form_.system(), access_, base_amount, currency)));
+  // An empty amount stays empty in every currency.
+  if (!store::TrimBlanks(form_.ItemText(amount_id_)).empty()) {
+    form_.SetItemText(amount_id_, store::FormatAmount(tables::ConvertFromBase(
+                                      form_.system(), access_, base_amount, currency)));
+  }
   base_amount_ = base_amount;
   ShowBaseAmount();
 }

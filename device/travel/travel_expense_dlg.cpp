@@ -5,6 +5,7 @@
 #include "device/bookings/form_dates.h"
 #include "device/bookings/lookup_lists.h"
 #include "device/bookings/notes_dlg.h"
+#include "device/tables/currency_operations.h"
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
 #include "platform/ui/combo_box.h"
@@ -148,6 +149,7 @@ void CTravelExpenseDlg::OnNotesClicked() {
 }
 
 bool CTravelExpenseDlg::CheckForm() {
+  if (!tables::AmountFieldsValid(*this, {IDC_AMOUNT})) return false;
   const std::u16string name = ItemText(IDC_NAME);
   const bool complete = !name.empty() && name != system().LoadString(res::IDS_NEW_ENTRY_NAME) &&
                         store::ParseAmount(ItemText(IDC_AMOUNT)) != 0.0 &&

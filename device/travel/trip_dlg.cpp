@@ -204,6 +204,7 @@ void CTripDlg::WriteMarked(store::BudgetRecord& trip) {
 }
 
 void CTripDlg::Save() {
+  if (!tables::AmountFieldsValid(*this, {IDC_ADVANCE})) return;
   const std::u16string placeholder = system().LoadString(res::IDS_NEW_ENTRY_NAME);
   const std::u16string name = ItemText(IDC_NAME);
   const std::u16string purpose = ItemText(IDC_PURPOSE);

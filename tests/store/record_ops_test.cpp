@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/objstore/errors.h"
 #include "store/budget_record.h"
 #include "store/record_cursor.h"
 #include "tests/store/store_fixture.h"
@@ -59,6 +60,20 @@ TEST_F(StoreFixture, DeletingATripDeletesItsTravelExpensesOnly) {
   EXPECT_EQ(OidsOf(*database, Kind::Trip), std::vector<CEOID>{otherTrip});
   EXPECT_EQ(OidsOf(*database, Kind::TravelExpense), kept);
   EXPECT_FALSE(DeleteTrip(*database, trip));
+}
+
+// The store fails half-way through the expenses: the trip and every
+// expense are still there.
+TEST_F(StoreFixture, ATripDeleteFailingHalfWayDeletesNothing) {
+  const CEOID trip = NewRecord(*database, templates, Kind::Trip);
+  for (int i = 0; i < 3; ++i) ASSERT_NE(NewTravelExpense(*database, templates, trip), 0u);
+  objstore::FaultInjector faults;
+  faults.FailNth(objstore::StoreCall::kDelete, 3, objstore::ERROR_DISK_FULL);
+  objects->SetFaultInjector(&faults);
+  EXPECT_FALSE(DeleteTrip(*database, trip));
+  objects->SetFaultInjector(nullptr);
+  EXPECT_EQ(OidsOf(*database, Kind::Trip), std::vector<CEOID>{trip});
+  EXPECT_EQ(OidsOf(*database, Kind::TravelExpense).size(), 3u);
 }
 
 TEST_F(StoreFixture, DeleteReferencingRemovesEveryMatchAndCountsThem) {

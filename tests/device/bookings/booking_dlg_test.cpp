@@ -166,6 +166,16 @@ TEST_F(BookingDlgTest, AmountsAreCheckedAndConvertedToTheBaseCurrency) {
 
   ASSERT_EQ(ids.size(), 1u);
   EXPECT_DOUBLE_EQ(Read(ids[0]).GetDouble(field::Amount), 100.0);
+
+  // A cleared amount leaves no base amount behind to come back later.
+  ASSERT_EQ(run.Select(IDC_CURRENCY, kDollar), Status::Ok());
+  FillExpense(run, u"Taxi", u"110");
+  ASSERT_EQ(run.Set(IDC_AMOUNT, u""), Status::Ok());
+  EXPECT_EQ(run.ExpectText(IDC_BASE_AMOUNT, u"= 0.00 EUR"), Status::Ok());
+  ASSERT_EQ(run.Select(IDC_CURRENCY, kEuro), Status::Ok());  // leaving the field writes 0.00
+  EXPECT_EQ(run.ExpectText(IDC_AMOUNT, u"0.00"), Status::Ok());
+  ASSERT_EQ(run.Select(IDC_CURRENCY, kDollar), Status::Ok());
+  EXPECT_EQ(run.ExpectText(IDC_AMOUNT, u"0.00"), Status::Ok());
 }
 
 TEST_F(BookingDlgTest, TheKindDecidesTheCategoryList) {
@@ -240,14 +250,27 @@ TEST_F(BookingDlgTest, ABookingDeletedMeanwhileIsNotWritten) {
   again.Shutdown();
 }
 
-TEST_F(BookingDlgTest, ABookingThatCannotBeCreatedLeavesNothingListed) {
-  OpenEditor(BookingMode::kNewExpense);
-  FillExpense(run, u"Kiosque", u"3");
-  Code([&] { database->Close(); });  // every store call fails from here on
-  ASSERT_EQ(run.Click(IDC_POST), Status::Ok());
-  EXPECT_EQ(run.ExpectMessage(res::IDS_CREATE_FAILED), Status::Ok());
-  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
-  EXPECT_EQ(run.ExpectDialog(res::IDD_BOOKING), Status::Ok());
+// The store failing when the booking is created, or when its posting is
+// committed: nothing is stored, nothing listed, and the form stays as typed.
+TEST_F(BookingDlgTest, ABookingThatCannotBeWrittenLeavesNothingListed) {
+  for (const objstore::StoreCall call : {objstore::StoreCall::kCreate, objstore::StoreCall::kCommit}) {
+    SCOPED_TRACE(static_cast<int>(call));
+    ui::Automation on(chain, std::chrono::seconds(30));
+    OpenEditor(BookingMode::kNewExpense, std::nullopt, &on);
+    FillExpense(on, u"Kiosque", u"3");
+    objstore::FaultInjector faults;
+    faults.FailNth(call, 1, objstore::ERROR_DISK_FULL);
+    objects->SetFaultInjector(&faults);
+    ASSERT_EQ(on.Click(IDC_POST), Status::Ok());
+    EXPECT_EQ(on.ExpectMessage(res::IDS_CREATE_FAILED), Status::Ok());
+    ASSERT_EQ(on.Answer(ui::kIdOk), Status::Ok());
+    EXPECT_EQ(on.ExpectDialog(res::IDD_BOOKING), Status::Ok());
+    EXPECT_EQ(on.ExpectText(IDC_NAME, u"Kiosque"), Status::Ok());
+    EXPECT_EQ(on.ExpectText(IDC_AMOUNT, u"3.00"), Status::Ok());
+    on.Shutdown();
+    objects->SetFaultInjector(nullptr);
+  }
+  EXPECT_TRUE(Bookings().empty());
   EXPECT_TRUE(ids.empty());
   EXPECT_EQ(current, 0u);
   EXPECT_FALSE(changed);

@@ -8,6 +8,7 @@
 
 #include "device/bookings/booking_dlg.h"
 #include "resources/resource_ids.h"
+#include "platform/objstore/errors.h"
 #include "store/budget_record.h"
 #include "store/currency.h"
 #include "store/lookup_tables.h"

@@ -148,22 +148,24 @@ TEST_F(SplitDlgTest, FermerWithoutPartsCancelsAndChangesNothing) {
   EXPECT_FALSE(changed);
 }
 
-TEST_F(SplitDlgTest, PartsThatCannotBeCreatedLeaveTheEditedBooking) {
+// The second part cannot be written: the first is not kept either, and the
+// booking edited stays as it was.
+TEST_F(SplitDlgTest, ASplitFailingAtItsSecondPartChangesNothing) {
   const store::CEOID id = StoreExpense(kAccountA);
   Open(BookingMode::kEdit);
   ASSERT_EQ(run.Click(res::booking::IDC_SPLIT), Status::Ok());
   AddPart(kAccountA, u"30");
-  Code([&] { database->Close(); });  // every store call fails from here on
+  objstore::FaultInjector faults;
+  faults.FailNth(objstore::StoreCall::kCreate, 2, objstore::ERROR_DISK_FULL);
+  objects->SetFaultInjector(&faults);
   ASSERT_EQ(run.Click(split::IDC_CLOSE), Status::Ok());
-  for (int part = 0; part < 2; ++part) {
-    EXPECT_EQ(run.ExpectMessage(res::IDS_CREATE_FAILED), Status::Ok());
-    ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
-  }
+  EXPECT_EQ(run.ExpectMessage(res::IDS_CREATE_FAILED), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
   ASSERT_EQ(run.ExpectDialog(res::IDD_BOOKING), Status::Ok());
   EXPECT_EQ(run.ExpectCaption(chain.LoadString(res::IDS_EDIT_BOOKING_CAPTION)), Status::Ok());
+  objects->SetFaultInjector(nullptr);
   EXPECT_EQ(ids, std::vector<std::uint32_t>{id});
   EXPECT_EQ(current, id);
-  Code([&] { ASSERT_TRUE(database->OpenOrCreate(store::kSortOnKind)); });
   EXPECT_DOUBLE_EQ(Read(id).GetDouble(field::Amount), 42.0);
   EXPECT_EQ(Bookings().size(), 1u);
 }

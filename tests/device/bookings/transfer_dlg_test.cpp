@@ -138,5 +138,28 @@ TEST_F(TransferDlgTest, TransferIsOfferedOnlyForANewEntryWithoutPrefill) {
   }
 }
 
+// The counter-booking cannot be written: the booking posted before the
+// transfer dialog opened is not kept either.
+TEST_F(TransferDlgTest, ATransferFailingAtItsCounterBookingKeepsNeither) {
+  objstore::FaultInjector faults;
+  faults.FailNth(objstore::StoreCall::kCreate, 2, objstore::ERROR_DISK_FULL);
+  objects->SetFaultInjector(&faults);
+  Transfer(BookingMode::kNewExpense);
+  ASSERT_EQ(run.Select(transfer::IDC_TARGET_ACCOUNT, kAccountB), Status::Ok());
+  ASSERT_EQ(run.Select(transfer::IDC_CATEGORY, First(store::kIncomeTypesTable)), Status::Ok());
+  ASSERT_EQ(run.Click(transfer::IDC_POST), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_CREATE_FAILED), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  ASSERT_EQ(run.Close(), Status::Ok());  // the transfer dialog
+  EXPECT_EQ(run.ExpectMessage(res::IDS_CREATE_FAILED), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  ASSERT_TRUE(run.ended());
+  EXPECT_EQ(run.exit_code(), ui::kIdCancel);
+  objects->SetFaultInjector(nullptr);
+  EXPECT_TRUE(Bookings().empty());
+  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ(current, 0u);
+}
+
 }  // namespace
 }  // namespace tables_test
