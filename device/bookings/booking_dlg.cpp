@@ -114,10 +114,7 @@ LookupFill CBookingDlg::CategoryFill() {
 }
 
 std::u16string CBookingDlg::BaseCode() const {
-  const auto* currencies = ItemAs<ui::ComboBox>(IDC_CURRENCY);
-  for (const ui::ListControl::Item& item : currencies->items())
-    if (item.data == base_currency_) return store::ExtractCurrencyCode(item.text);
-  return {};
+  return tables::CurrencyCodeIn(currency_list_, base_currency_);
 }
 
 void CBookingDlg::ShowCurrency(store::CEOID currency) {

@@ -10,14 +10,6 @@ int Directed(const shell::SortInfo& info, int order) {
   return info.list->ascending() ? order : -order;
 }
 
-int CompareDates(ui::ItemData first, ui::ItemData second, const shell::SortInfo& info) {
-  const auto& dates = *reinterpret_cast<const ListedDateMap*>(info.context);
-  const auto a = dates.find(first);
-  const auto b = dates.find(second);
-  if (a == dates.end() || b == dates.end()) return -1;
-  return Directed(info, sys::CompareFileTime(a->second, b->second));
-}
-
 int CompareAmounts(ui::ItemData first, ui::ItemData second, const shell::SortInfo& info) {
   const std::vector<std::u16string>* a = info.list->TextsOfKey(first);
   const std::vector<std::u16string>* b = info.list->TextsOfKey(second);
@@ -30,13 +22,21 @@ int CompareAmounts(ui::ItemData first, ui::ItemData second, const shell::SortInf
 
 }  // namespace
 
+int CompareListedDates(ui::ItemData first, ui::ItemData second, const shell::SortInfo& info) {
+  const auto& dates = *reinterpret_cast<const ListedDateMap*>(info.context);
+  const auto a = dates.find(first);
+  const auto b = dates.find(second);
+  if (a == dates.end() || b == dates.end()) return -1;
+  return Directed(info, sys::CompareFileTime(a->second, b->second));
+}
+
 void SortOverview(shell::CGridListCtrl& list, OverviewMode mode, int column,
                   const ListedDateMap& dates) {
   const ModeLayout& layout = LayoutOf(mode);
   if (column < 1 || column > static_cast<int>(layout.columns.size())) return;
   shell::GridCompare compare = nullptr;  // by text, case-insensitive
   if (column == layout.date_column) {
-    compare = &CompareDates;
+    compare = &CompareListedDates;
   } else if (layout.columns[column - 1].align == ui::Align::kRight) {
     compare = &CompareAmounts;
   }

@@ -15,6 +15,10 @@ namespace bookings {
 // The date of each listed row, by the row's key.
 using ListedDateMap = std::unordered_map<ui::ItemData, sys::FileTime>;
 
+// A compare for CGridListCtrl::Sort: the rows' dates in the ListedDateMap
+// given as the sort's context, in the shared direction.
+int CompareListedDates(ui::ItemData first, ui::ItemData second, const shell::SortInfo& info);
+
 // Sorts `list`, showing `mode`'s columns, by data column `column` (from 1;
 // 0 does nothing). REQUIRES: `dates` holds every row's key.
 void SortOverview(shell::CGridListCtrl& list, OverviewMode mode, int column,

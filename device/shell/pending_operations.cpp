@@ -1,6 +1,7 @@
 #include "device/shell/pending_operations.h"
 
 #include "device/bookings/booking_dlg.h"
+#include "device/planned/planned_commands.h"
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
 #include "device/tables/currency_settings_dlg.h"
@@ -31,10 +32,17 @@ bool PendingOperations::AskPassword(ShellContext& context) {
   return ShowTemplate(context, res::IDD_PASSWORD) == ui::kIdOk;
 }
 
-// The budget and reminder checks come with their features; nothing is due yet.
+// The budget checks come with their features; nothing is exceeded yet.
 void PendingOperations::CheckExpenseBudgets(ShellContext&) {}
 void PendingOperations::CheckTravelBudgets(ShellContext&) {}
-void PendingOperations::RemindDuePayments(ShellContext&) {}
+
+void PendingOperations::RemindDuePayments(ShellContext& context) {
+  planned::RemindDuePayments(context);
+}
+
+void PendingOperations::ShowDuePayments(ShellContext& context) {
+  planned::ShowDuePayments(context);
+}
 
 bool PendingOperations::CurrencySettingsExist(ShellContext& context) {
   store::StoreAccess access = AccessOf(context);
@@ -74,7 +82,7 @@ void PendingOperations::RunAlarmSettings(ShellContext& context) {
 }
 
 void PendingOperations::RunReminderSettings(ShellContext& context) {
-  ShowTemplate(context, res::IDD_REMINDER_SETTINGS);
+  planned::RunReminderSettings(context);
 }
 
 void PendingOperations::RunBookingEditor(ShellContext& context) {
@@ -88,8 +96,15 @@ void PendingOperations::RunBookingEditor(ShellContext& context) {
   dialog.DoModal();
 }
 
-// The overview's targets come with their features.
-void PendingOperations::RunPlannedPaymentEditor(ShellContext&) {}
+void PendingOperations::RunPlannedPaymentEditor(ShellContext& context) {
+  planned::RunPlannedPaymentEditor(context);
+}
+
+void PendingOperations::PostPlannedPayment(ShellContext& context) {
+  planned::PostPlannedPayment(context);
+}
+
+// The overview's other targets come with their features.
 void PendingOperations::RunTripEditor(ShellContext&) {}
 bool PendingOperations::RunBookingsFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
 bool PendingOperations::RunPlannedFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
@@ -97,6 +112,5 @@ bool PendingOperations::RunTripsFilter(ShellContext&, bookings::TripsFilter&) { 
 void PendingOperations::RunAttachments(ShellContext&) {}
 void PendingOperations::RunBudget(ShellContext&, BudgetScope) {}
 void PendingOperations::RunTravelExpenses(ShellContext&) {}
-void PendingOperations::PostPlannedPayment(ShellContext&) {}
 
 }  // namespace shell

@@ -2,11 +2,11 @@
 // The present form of the shell's operations while their features are being
 // built: a dialog operation shows its template and waits for the user to
 // close it; a check shows nothing. Seeding the lookup tables, the currency
-// settings check, the currency settings, the table management dialogs and the
-// booking editor are the real ones. The overview's editors, filter dialogs,
-// attachments, budgets, travel expenses, posting and deleting of planned
-// payments and trips are not wired yet: they do nothing and answer that they
-// did not run (false).
+// settings check, the currency settings, the table management dialogs, the
+// booking editor and the planned payments (editor, reminder and its
+// settings, posting) are the real ones. The overview's other editors, filter
+// dialogs, attachments, budgets and travel expenses are not wired yet: they
+// do nothing and answer that they did not run (false).
 
 #include "device/shell/shell_operations.h"
 
@@ -37,6 +37,7 @@ class PendingOperations : public ShellOperations {
   void RunBudget(ShellContext& context, BudgetScope scope) override;
   void RunTravelExpenses(ShellContext& context) override;
   void PostPlannedPayment(ShellContext& context) override;
+  void ShowDuePayments(ShellContext& context) override;
 };
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "device/tables/lookup_combo.h"
 #include "platform/ui/edit.h"
 #include "store/store_access.h"
 
@@ -28,6 +29,10 @@ double ConvertToBase(ui::WindowSystem& system, store::StoreAccess& access, doubl
 // `amount`, given in the base currency, in `currency`.
 double ConvertFromBase(ui::WindowSystem& system, store::StoreAccess& access, double amount,
                        store::CEOID currency);
+
+// The code (store::ExtractCurrencyCode) of the currency entry `currency`
+// as `list` shows it; empty when the list does not hold it.
+std::u16string CurrencyCodeIn(const CLookupCombo& list, store::CEOID currency);
 
 // Shows 32836 when `text` is no valid amount text; answers whether it was.
 // The text is left as it is.
