@@ -350,5 +350,16 @@ TEST_F(PlannedPaymentDlgTest, EachEmptyTableIsNamedOnce) {
   EXPECT_EQ(run.ExpectRows(IDC_ACCOUNT, 0), Status::Ok());
 }
 
+TEST_F(PlannedPaymentDlgTest, WithoutABaseCurrencyTheUserIsSentToTheSettings) {
+  const store::CEOID settings = cache.currency_settings;
+  ASSERT_NE(settings, 0u);
+  ASSERT_TRUE(database->DeleteRecord(settings));
+  cache.currency_settings = 0;
+  OpenEditor(PlannedMode::kNewExpense);
+  EXPECT_EQ(run.ExpectMessage(res::IDS_NO_BASE_CURRENCY), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  EXPECT_EQ(run.ExpectDialog(res::IDD_PLANNED_PAYMENT), Status::Ok());
+}
+
 }  // namespace
 }  // namespace planned_test

@@ -278,5 +278,24 @@ TEST_F(ZahlungViewTest, DeletingAsksFirstAndADamagedRecordCanGo) {
   EXPECT_EQ(All(store::Kind::PlannedPayment).size(), 1u);
 }
 
+TEST_F(ZahlungViewTest, APlannedPaymentGoneMeanwhileIsReportedAndNotWritten) {
+  const store::CEOID id = Store({u"Loyer", 500, true, At(2024, 3, 5)});
+  ShowView();
+  Code([&] {
+    ASSERT_TRUE(store::DeleteRecordOfKind(context().database, store::Kind::PlannedPayment, id));
+  });
+  std::u16string second_account;
+  Code([&] {
+    store::StoreAccess access = Access();
+    second_account = store::EntriesOf(access, store::kAccountsTable)[1].name;
+  });
+  ASSERT_EQ(run.Select(view::IDC_ACCOUNT, second_account), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_CHANGE_FAILED), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  EXPECT_EQ(run.Expect(view::IDC_NAME, Cond::kReadOnly), Status::Ok());
+  EXPECT_EQ(run.Expect(view::IDC_ACCOUNT, Cond::kDisabled), Status::Ok());
+  EXPECT_TRUE(All(store::Kind::PlannedPayment).empty());
+}
+
 }  // namespace
 }  // namespace planned_test
