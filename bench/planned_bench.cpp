@@ -104,6 +104,7 @@ class RunningProgram {
   bool ok() const { return ok_; }
   ui::Automation& run() { return *run_; }
   shell::ShellContext& context() { return app_->context(); }
+  shell::CMainFrame& frame() { return app_->frame(); }
 
   // Starts the program; the seconds until it waits for input, 0 on failure.
   double Start() {
@@ -119,7 +120,7 @@ class RunningProgram {
       return exit_code;
     });
     const double seconds = Since(start);
-    return started == ui::Status::Ok() && run_->ExpectNone() == ui::Status::Ok() ? seconds : 0;
+    return started == ui::Status::Ok() ? seconds : 0;
   }
   void Stop() {
     if (run_) run_->Shutdown();
@@ -150,8 +151,10 @@ class RunningProgram {
 // 10,000 planned payments, all due, running.
 RunningProgram& Due() {
   static RunningProgram program(kPlanned, kLongAgo);
-  static const bool started = program.ok() && program.Start() > 0 &&
-                              program.run().Click(ui::kIdOk) == ui::Status::Ok();  // the reminder
+  static const bool started =
+      program.ok() && program.Start() > 0 &&
+      program.run().ExpectDialog(res::IDD_DUE_REMINDER) == ui::Status::Ok() &&
+      program.run().Click(ui::kIdOk) == ui::Status::Ok();
   (void)started;
   return program;
 }
@@ -184,11 +187,14 @@ void DueCheck(benchmark::State& state) {
 
 void OverviewLoad(benchmark::State& state) {
   RunningProgram& program = Due();
-  program.run().Click(res::overview::IDC_PLANNED);
+  if (program.run().Click(res::overview::IDC_PLANNED) != ui::Status::Ok()) {
+    state.SkipWithError("the overview does not show");
+    return;
+  }
   for (auto _ : state) {
     state.SetIterationTime(program.Time([&] {
       program.context().state.data_changed = true;
-      program.context().system.main_window()->Send(shell::kMsgReloadData);
+      program.frame().Send(shell::kMsgReloadData);
     }));
   }
   Report(state, kPlanned);
@@ -201,10 +207,14 @@ void DueList(benchmark::State& state) {
       program.context().operations.ShowDuePayments(program.context());
     }));
     state.PauseTiming();
-    if (program.run().ExpectRows(res::due_reminder::IDC_LIST, kPlanned) != ui::Status::Ok())
-      state.SkipWithError("the due list is not complete");
+    const bool complete =
+        program.run().ExpectRows(res::due_reminder::IDC_LIST, kPlanned) == ui::Status::Ok();
     program.run().Click(ui::kIdOk);
     state.ResumeTiming();
+    if (!complete) {
+      state.SkipWithError("the due list is not complete");
+      break;
+    }
   }
   Report(state, kPlanned);
 }
@@ -217,10 +227,14 @@ void EditorOpen(benchmark::State& state) {
       program.context().operations.RunPlannedPaymentEditor(program.context());
     }));
     state.PauseTiming();
-    if (program.run().ExpectRows(res::planned_payment::IDC_NAME, kNames) != ui::Status::Ok())
-      state.SkipWithError("the names are not listed");
+    const bool listed =
+        program.run().ExpectRows(res::planned_payment::IDC_NAME, kNames) == ui::Status::Ok();
     program.run().Click(ui::kIdCancel);
     state.ResumeTiming();
+    if (!listed) {
+      state.SkipWithError("the names are not listed");
+      break;
+    }
   }
   Report(state, kPlanned);
 }
@@ -235,17 +249,20 @@ void Series(benchmark::State& state) {
       program.context().operations.RunPlannedPaymentEditor(program.context());
     });
     ui::Automation& run = program.run();
-    run.Click(ids::IDC_PERIODIC);
-    run.Spin(ids::IDC_COUNT_SPIN, kSeries - 1);
-    run.Set(ids::IDC_NAME, u"Série");
-    run.Set(ids::IDC_AMOUNT, u"5");
-    run.SelectIndex(ids::IDC_CATEGORY, 0);
-    run.SelectIndex(ids::IDC_ACCOUNT, 0);
+    const bool filled = run.Click(ids::IDC_PERIODIC) == ui::Status::Ok() &&
+                        run.Spin(ids::IDC_COUNT_SPIN, kSeries - 1) == ui::Status::Ok() &&
+                        run.Set(ids::IDC_NAME, u"Série") == ui::Status::Ok() &&
+                        run.Set(ids::IDC_AMOUNT, u"5") == ui::Status::Ok() &&
+                        run.SelectIndex(ids::IDC_CATEGORY, 0) == ui::Status::Ok() &&
+                        run.SelectIndex(ids::IDC_ACCOUNT, 0) == ui::Status::Ok();
     state.ResumeTiming();
     const auto start = Clock::now();
-    if (run.Click(ui::kIdOk) != ui::Status::Ok() || run.ExpectNone() != ui::Status::Ok())
-      state.SkipWithError("the series was not saved");
+    const ui::Status saved = filled ? run.Click(ui::kIdOk) : ui::Status::Failed("filled", "not");
     state.SetIterationTime(Since(start));
+    if (saved != ui::Status::Ok() || run.ExpectNone() != ui::Status::Ok()) {
+      state.SkipWithError(("the series was not saved: " + run.Dump()).c_str());
+      break;
+    }
   }
   Report(state, kSeries);
 }
@@ -276,8 +293,12 @@ void StartupExtra(benchmark::State& state) {
   empty.Start();
   for (auto _ : state) {
     const double with = none_due.Start();
+    const bool quiet = none_due.run().ExpectNone() == ui::Status::Ok();
     const double without = empty.Start();
-    if (with == 0 || without == 0) state.SkipWithError("a start failed");
+    if (with == 0 || without == 0 || !quiet) {
+      state.SkipWithError("a start failed");
+      break;
+    }
     state.SetIterationTime(std::max(with - without, 1e-9));
   }
   Report(state, kPlanned);
