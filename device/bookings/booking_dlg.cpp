@@ -123,7 +123,7 @@ void CBookingDlg::ShowCurrency(store::CEOID currency) {
 }
 
 void CBookingDlg::ShowBaseAmount() {
-  SetItemText(IDC_BASE_AMOUNT, u"= " + store::FormatAmount(base_amount_) + u" " + BaseCode());
+  SetItemText(IDC_BASE_AMOUNT, tables::BaseAmountText(base_amount_, currency_list_, base_currency_));
 }
 
 void CBookingDlg::FocusName() {

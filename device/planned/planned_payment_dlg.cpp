@@ -184,8 +184,8 @@ void CPlannedPaymentDlg::UpdateTotal() {
     return;
   }
   base_amount_ = tables::ConvertToBase(system(), access_, amount, currency, true);
-  SetItemText(IDC_BASE_AMOUNT, u"= " + store::FormatAmount(base_amount_) + u" " +
-                                   tables::CurrencyCodeIn(currency_list_, base_currency_));
+  SetItemText(IDC_BASE_AMOUNT,
+              tables::BaseAmountText(base_amount_, currency_list_, base_currency_));
 }
 
 void CPlannedPaymentDlg::OnCurrencyChanged() {
@@ -195,8 +195,8 @@ void CPlannedPaymentDlg::OnCurrencyChanged() {
   SetItemText(IDC_AMOUNT, store::FormatAmount(tables::ConvertFromBase(system(), access_,
                                                                       base_amount, currency)));
   base_amount_ = base_amount;
-  SetItemText(IDC_BASE_AMOUNT, u"= " + store::FormatAmount(base_amount_) + u" " +
-                                   tables::CurrencyCodeIn(currency_list_, base_currency_));
+  SetItemText(IDC_BASE_AMOUNT,
+              tables::BaseAmountText(base_amount_, currency_list_, base_currency_));
   marks_.account = marks_.category = true;
 }
 

@@ -93,8 +93,7 @@ void CZahlungView::OnAmountChanged() {
   if (currency == base_currency_ || filling_) return;
   store::StoreAccess access = Access();
   const double base = tables::ConvertToBase(system(), access, store::ParseAmount(text), currency, true);
-  SetItemText(IDC_BASE_AMOUNT, u"= " + store::FormatAmount(base) + u" " +
-                                   tables::CurrencyCodeIn(currency_list_, base_currency_));
+  SetItemText(IDC_BASE_AMOUNT, tables::BaseAmountText(base, currency_list_, base_currency_));
 }
 
 void CZahlungView::OnDateChanged() {

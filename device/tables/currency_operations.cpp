@@ -59,6 +59,10 @@ std::u16string CurrencyCodeIn(const CLookupCombo& list, store::CEOID currency) {
   return {};
 }
 
+std::u16string BaseAmountText(double base_amount, const CLookupCombo& list, store::CEOID base) {
+  return u"= " + store::FormatAmount(base_amount) + u" " + CurrencyCodeIn(list, base);
+}
+
 bool CheckAmountField(ui::WindowSystem& system, std::u16string_view text) {
   if (store::CheckAmountText(text)) return true;
   ui::ShowMessage(system, res::IDS_BAD_AMOUNT_CHARACTER, ui::Buttons::kOk);
