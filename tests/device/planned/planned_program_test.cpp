@@ -297,5 +297,23 @@ TEST_F(ZahlungViewTest, APlannedPaymentGoneMeanwhileIsReportedAndNotWritten) {
   EXPECT_TRUE(All(store::Kind::PlannedPayment).empty());
 }
 
+TEST_F(ZahlungViewTest, TheDueListAndANewOneOffTheStoreRefuses) {
+  ShowView();
+  ASSERT_EQ(run.Command(res::ID_PLANNED_REMINDER), Status::Ok());
+  EXPECT_EQ(run.ExpectDialog(res::IDD_DUE_REMINDER), Status::Ok());
+  ASSERT_EQ(run.Click(ui::kIdOk), Status::Ok());
+
+  Code([&] { context().database.Close(); });  // every store call fails from here on
+  ASSERT_EQ(run.Click(view::IDC_NEW_ONE_OFF), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_CREATE_FAILED), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  Code([&] {
+    EXPECT_EQ(state().current_planned_payment_id, 0u);
+    EXPECT_TRUE(state().planned_payment_id_list.empty());
+    ASSERT_TRUE(context().database.OpenOrCreate(store::kSortOnKind));
+  });
+  EXPECT_TRUE(All(store::Kind::PlannedPayment).empty());
+}
+
 }  // namespace
 }  // namespace planned_test
