@@ -5,8 +5,11 @@
 //   DueList (dialog 174 with 10,000 due rows)    against OverviewLoad (planned mode)
 //   EditorOpen (dialog 140 and its 50 names)     against Walk
 //   Series (100 occurrences saved by dialog 140) against NewRecords (100 store::NewRecord)
-//   StartupExtra (start-up with the reminder on, nothing due, less the same
-//   start-up without planned payments)           against Walk
+//   StartupExtra/1 (start-up with the reminder on, nothing due, less the
+//   same start-up without planned payments)      against Walk, and against
+//   ColdWalk (the first walk of a program just started, as start-up's is);
+//   StartupExtra/0, the same with the reminder off: what 10,000 planned
+//   payments cost start-up besides the due check.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -83,12 +86,13 @@ bool FillDevice(const std::filesystem::path& device, const ui::ResourceChain& st
 }
 
 // The program on a device folder with `count` planned payments due from
-// `first` on, started with the reminder on.
+// `first` on, started with the reminder on or off.
 class RunningProgram {
  public:
-  RunningProgram(int count, sys::FileTime first) {
+  RunningProgram(int count, sys::FileTime first, bool reminder = true) {
     const std::string name = "Talvero planned bench " + std::to_string(getpid()) + " " +
-                             std::to_string(count) + " " + std::to_string(first);
+                             std::to_string(count) + " " + std::to_string(first) +
+                             (reminder ? " on" : " off");
     title_ = std::u16string(name.begin(), name.end());
     strings_[0] = {res::IDS_APP_TITLE, title_};
     resources_.chain().Link(title_module_);
@@ -97,7 +101,7 @@ class RunningProgram {
     sys::ProfileStore profile(sys::RegistryPath(device_.path()));
     profile.SetRegistryKey(u"Quorvix\\Talvero");
     profile.SetApplicationName(title_.substr(0, shell::kMaxTitleLength));
-    ok_ = ok_ && profile.WriteProfileInt(u"Configuration", u"ReminderActive", 1);
+    ok_ = ok_ && profile.WriteProfileInt(u"Configuration", u"ReminderActive", reminder ? 1 : 0);
   }
   ~RunningProgram() { Stop(); }
 
@@ -161,16 +165,41 @@ RunningProgram& Due() {
 
 void Report(benchmark::State& state, int items) { state.SetItemsProcessed(state.iterations() * items); }
 
+// A bare walk over the planned payments of the running `program`.
+double TimeWalk(RunningProgram& program) {
+  return program.Time([&] {
+    int walked = 0;
+    for (store::RecordCursor walk(program.context().database, store::Kind::PlannedPayment);
+         !walk.AtEnd(); walk.Advance())
+      ++walked;
+    benchmark::DoNotOptimize(walked);
+  });
+}
+
 void Walk(benchmark::State& state) {
   RunningProgram& program = Due();
+  for (auto _ : state) state.SetIterationTime(TimeWalk(program));
+  Report(state, kPlanned);
+}
+
+// The same walk as the first one of a program just started (the reminder
+// off), as start-up's due check walks: the store's caches are cold.
+void ColdWalk(benchmark::State& state) {
+  RunningProgram program(kPlanned, kFarAhead, false);
+  if (!program.ok()) {
+    state.SkipWithError("the device could not be filled");
+    return;
+  }
+  program.Start();
   for (auto _ : state) {
-    state.SetIterationTime(program.Time([&] {
-      int walked = 0;
-      for (store::RecordCursor walk(program.context().database, store::Kind::PlannedPayment);
-           !walk.AtEnd(); walk.Advance())
-        ++walked;
-      benchmark::DoNotOptimize(walked);
-    }));
+    state.PauseTiming();
+    const bool started = program.Start() > 0;
+    state.ResumeTiming();
+    if (!started) {
+      state.SkipWithError("a start failed");
+      break;
+    }
+    state.SetIterationTime(TimeWalk(program));
   }
   Report(state, kPlanned);
 }
@@ -279,12 +308,14 @@ void NewRecords(benchmark::State& state) {
   Report(state, kSeries);
 }
 
-// Start-up to the idle window with the reminder on and nothing due, less
-// the same start-up on a device without planned payments: what the due
-// check adds. The window is shown before the check walks (start-up step 10).
+// Start-up to the idle window with the reminder on (or, for the part that is
+// not the reminder's, off) and nothing due, less the same start-up on a
+// device without planned payments. The window is shown before the due check
+// walks (start-up step 10).
 void StartupExtra(benchmark::State& state) {
-  RunningProgram none_due(kPlanned, kFarAhead);
-  RunningProgram empty(0, kFarAhead);
+  const bool reminder = state.range(0) == 1;
+  RunningProgram none_due(kPlanned, kFarAhead, reminder);
+  RunningProgram empty(0, kFarAhead, reminder);
   if (!none_due.ok() || !empty.ok()) {
     state.SkipWithError("the devices could not be filled");
     return;
@@ -306,23 +337,26 @@ void StartupExtra(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Walk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(DueCheck)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Walk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(DueCheck)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(OverviewLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(DueList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(EditorOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(NewRecords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Series)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(StartupExtra)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ColdWalk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StartupExtra)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   bench::RatioReporter reporter(std::vector<bench::RatioReporter::Pair>{
-      {"DueCheck/iterations:5/manual_time", "Walk/iterations:5/manual_time"},
+      {"DueCheck/iterations:10/manual_time", "Walk/iterations:10/manual_time"},
       {"DueList/iterations:3/manual_time", "OverviewLoad/iterations:3/manual_time"},
-      {"EditorOpen/iterations:3/manual_time", "Walk/iterations:5/manual_time"},
+      {"EditorOpen/iterations:3/manual_time", "Walk/iterations:10/manual_time"},
       {"Series/iterations:3/manual_time", "NewRecords/iterations:3/manual_time"},
-      {"StartupExtra/iterations:3/manual_time", "Walk/iterations:5/manual_time"},
+      {"StartupExtra/1/iterations:10/manual_time", "Walk/iterations:10/manual_time"},
+      {"StartupExtra/1/iterations:10/manual_time", "ColdWalk/iterations:10/manual_time"},
+      {"StartupExtra/0/iterations:10/manual_time", "ColdWalk/iterations:10/manual_time"},
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
