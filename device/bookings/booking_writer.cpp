@@ -1,6 +1,6 @@
 #include "device/bookings/booking_writer.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "store/budget_record.h"
 #include "store/record_cursor.h"
@@ -57,13 +57,18 @@ store::CEOID WriteBooking(store::BudgetDatabase& database, const store::RecordTe
 }
 
 std::vector<std::u16string> BookingNames(store::BudgetDatabase& database) {
-  std::vector<std::u16string> names;
-  for (store::RecordCursor walk(database, store::Kind::Booking); !walk.AtEnd(); walk.Advance()) {
-    std::u16string name = walk.Current().GetString(field::Name);
-    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
-      names.push_back(std::move(name));
+  return DistinctTexts(database, store::Kind::Booking, field::Name);
+}
+
+std::vector<std::u16string> DistinctTexts(store::BudgetDatabase& database, store::Kind kind,
+                                          store::PropertyId property) {
+  std::vector<std::u16string> texts;
+  std::unordered_set<std::u16string> seen;
+  for (store::RecordCursor walk(database, kind); !walk.AtEnd(); walk.Advance()) {
+    std::u16string text = walk.Current().GetString(property);
+    if (!text.empty() && seen.insert(text).second) texts.push_back(std::move(text));
   }
-  return names;
+  return texts;
 }
 
 }  // namespace bookings

@@ -10,6 +10,7 @@
 #include "platform/sys/clock.h"
 #include "store/budget_database.h"
 #include "store/record_templates.h"
+#include "store/schema.h"
 
 namespace bookings {
 
@@ -49,5 +50,8 @@ store::CEOID WriteBooking(store::BudgetDatabase& database, const store::RecordTe
 
 // Every non-empty booking name, each once (case counts), in store order.
 std::vector<std::u16string> BookingNames(store::BudgetDatabase& database);
+// The same for the text property `property` of the records of `kind`.
+std::vector<std::u16string> DistinctTexts(store::BudgetDatabase& database, store::Kind kind,
+                                          store::PropertyId property);
 
 }  // namespace bookings

@@ -26,11 +26,7 @@ void CurrencyAmount::Prepare(sys::FileTime day) {
 }
 
 std::u16string CurrencyAmount::BaseCode() const {
-  const auto* currencies = dynamic_cast<const ui::ComboBox*>(currencies_.control());
-  if (!currencies) return {};
-  for (const ui::ListControl::Item& item : currencies->items())
-    if (item.data == base_currency_) return store::ExtractCurrencyCode(item.text);
-  return {};
+  return tables::CurrencyCodeIn(currencies_, base_currency_);
 }
 
 void CurrencyAmount::ShowCurrency(store::CEOID currency) {
@@ -39,7 +35,7 @@ void CurrencyAmount::ShowCurrency(store::CEOID currency) {
 }
 
 void CurrencyAmount::ShowBaseAmount() {
-  form_.SetItemText(label_id_, u"= " + store::FormatAmount(base_amount_) + u" " + BaseCode());
+  form_.SetItemText(label_id_, tables::BaseAmountText(base_amount_, currencies_, base_currency_));
 }
 
 void CurrencyAmount::OnAmountChanged() {

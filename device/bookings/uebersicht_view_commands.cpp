@@ -163,8 +163,13 @@ void CUebersichtView::OnTravelExpenses() {
   context().operations.RunTravelExpenses(context());
   Load();
 }
-void CUebersichtView::OnPostPlanned() { context().operations.PostPlannedPayment(context()); }
-void CUebersichtView::OnReminder() { context().operations.RemindDuePayments(context()); }
+// A posting deletes the planned payment it booked: the list loads without it.
+void CUebersichtView::OnPostPlanned() {
+  context().operations.PostPlannedPayment(context());
+  Load();
+}
+
+void CUebersichtView::OnReminder() { context().operations.ShowDuePayments(context()); }
 
 void CUebersichtView::EnableForRowOf(ui::CommandState& state, OverviewMode mode) {
   state.Enable(mode == mode_ && RowSelected());

@@ -22,7 +22,7 @@ int CompareAmounts(ui::ItemData first, ui::ItemData second, const shell::SortInf
 
 }  // namespace
 
-int CompareDates(ui::ItemData first, ui::ItemData second, const shell::SortInfo& info) {
+int CompareListedDates(ui::ItemData first, ui::ItemData second, const shell::SortInfo& info) {
   const auto& dates = *reinterpret_cast<const ListedDateMap*>(info.context);
   const auto a = dates.find(first);
   const auto b = dates.find(second);
@@ -36,7 +36,7 @@ void SortOverview(shell::CGridListCtrl& list, OverviewMode mode, int column,
   if (column < 1 || column > static_cast<int>(layout.columns.size())) return;
   shell::GridCompare compare = nullptr;  // by text, case-insensitive
   if (column == layout.date_column) {
-    compare = &CompareDates;
+    compare = &CompareListedDates;
   } else if (layout.columns[column - 1].align == ui::Align::kRight) {
     compare = &CompareAmounts;
   }

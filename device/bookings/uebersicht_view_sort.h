@@ -15,10 +15,10 @@ namespace bookings {
 // The date of each listed row, by the row's key.
 using ListedDateMap = std::unordered_map<ui::ItemData, sys::FileTime>;
 
-// A GridCompare of two rows by their dates, in the shared direction; the
-// sort's context is a `const ListedDateMap*` holding both keys. The travel
-// expense list sorts by it too.
-int CompareDates(ui::ItemData first, ui::ItemData second, const shell::SortInfo& info);
+// A compare for CGridListCtrl::Sort: the rows' dates in the ListedDateMap
+// given as the sort's context, in the shared direction. The travel expense
+// list sorts by it too.
+int CompareListedDates(ui::ItemData first, ui::ItemData second, const shell::SortInfo& info);
 
 // Sorts `list`, showing `mode`'s columns, by data column `column` (from 1;
 // 0 does nothing). REQUIRES: `dates` holds every row's key.

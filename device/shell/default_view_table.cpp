@@ -2,6 +2,7 @@
 
 #include "device/bookings/ein_aus_view.h"
 #include "device/bookings/uebersicht_view.h"
+#include "device/planned/zahlung_view.h"
 #include "device/shell/orvendal_base_view.h"
 #include "device/shell/tabellen_view.h"
 #include "device/travel/reiseausgaben_view.h"
@@ -21,7 +22,7 @@ ViewTable DefaultViewTable() {
   return ViewTable{{
       {res::IDS_TAB_OVERVIEW, res::IDD_OVERVIEW, &Make<bookings::CUebersichtView>},
       {res::IDS_TAB_BASE_DATA, res::IDD_BOOKING_VIEW, &Make<bookings::CEinAusView>},
-      {res::IDS_TAB_PLANNED, res::IDD_PLANNED_VIEW, &Make<CFormViewEx>},
+      {res::IDS_TAB_PLANNED, res::IDD_PLANNED_VIEW, &Make<planned::CZahlungView>},
       {res::IDS_TAB_TABLES, res::IDD_TABLES_VIEW, &Make<CTabellenView>},
       {res::IDS_TAB_MULTIMEDIA, res::IDD_MULTIMEDIA_VIEW, &Make<COrvendalBaseView>},
       {res::IDS_TAB_TRAVEL_EXPENSES, res::IDD_TRIPS_VIEW, &Make<travel::CReiseausgabenView>},

@@ -43,6 +43,7 @@ const ui::MessageMap* CMainFrame::GetMessageMap() const {
       ui::OnCommand<&CMainFrame::OnAlarmSettings>(res::ID_SETTINGS_ALARM),
       ui::OnCommand<&CMainFrame::OnReminderSettings>(res::ID_SETTINGS_REMINDER),
       ui::OnCommand<&CMainFrame::OnReminder>(res::ID_REMINDER),
+      ui::OnCommand<&CMainFrame::OnDueList>(res::ID_PLANNED_REMINDER),
       ui::OnCommand<&CMainFrame::OnCheckBudgets>(res::ID_CHECK_BUDGETS),
       ui::OnCommand<&CMainFrame::OnEditCommand>(res::ID_EDIT_COPY),
       ui::OnCommand<&CMainFrame::OnEditCommand>(res::ID_EDIT_CUT),
@@ -121,6 +122,7 @@ void CMainFrame::OnPasswordSettings() { context_.operations.RunPasswordSettings(
 void CMainFrame::OnAlarmSettings() { context_.operations.RunAlarmSettings(context_); }
 void CMainFrame::OnReminderSettings() { context_.operations.RunReminderSettings(context_); }
 void CMainFrame::OnReminder() { context_.operations.RemindDuePayments(context_); }
+void CMainFrame::OnDueList() { context_.operations.ShowDuePayments(context_); }
 
 void CMainFrame::OnCheckBudgets() {
   context_.operations.CheckExpenseBudgets(context_);

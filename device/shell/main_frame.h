@@ -18,6 +18,10 @@
 //
 // "Multimedia" in "Paramètres" (32844) shows only while the window is wider
 // than tall.
+//
+// "Rappel" of "Programmes" (32860) runs the due reminder (a list only when
+// something is due); "Rappel" of "Prévisions" (32850) shows the due list in
+// every view (the overview takes it first).
 
 #include <memory>
 
@@ -70,6 +74,7 @@ class CMainFrame : public ui::Frame {
   void OnAlarmSettings();
   void OnReminderSettings();
   void OnReminder();
+  void OnDueList();
   void OnCheckBudgets();
 
   // Edit commands

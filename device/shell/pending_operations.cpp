@@ -1,6 +1,7 @@
 #include "device/shell/pending_operations.h"
 
 #include "device/bookings/booking_dlg.h"
+#include "device/planned/planned_commands.h"
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
 #include "device/tables/currency_settings_dlg.h"
@@ -33,10 +34,17 @@ bool PendingOperations::AskPassword(ShellContext& context) {
   return ShowTemplate(context, res::IDD_PASSWORD) == ui::kIdOk;
 }
 
-// The budget and reminder checks come with their features; nothing is due yet.
+// The budget checks come with their features; nothing is exceeded yet.
 void PendingOperations::CheckExpenseBudgets(ShellContext&) {}
 void PendingOperations::CheckTravelBudgets(ShellContext&) {}
-void PendingOperations::RemindDuePayments(ShellContext&) {}
+
+void PendingOperations::RemindDuePayments(ShellContext& context) {
+  planned::RemindDuePayments(context);
+}
+
+void PendingOperations::ShowDuePayments(ShellContext& context) {
+  planned::ShowDuePayments(context);
+}
 
 bool PendingOperations::CurrencySettingsExist(ShellContext& context) {
   store::StoreAccess access = AccessOf(context);
@@ -76,7 +84,7 @@ void PendingOperations::RunAlarmSettings(ShellContext& context) {
 }
 
 void PendingOperations::RunReminderSettings(ShellContext& context) {
-  ShowTemplate(context, res::IDD_REMINDER_SETTINGS);
+  planned::RunReminderSettings(context);
 }
 
 void PendingOperations::RunBookingEditor(ShellContext& context) {
@@ -100,8 +108,15 @@ void PendingOperations::RunTravelExpenses(ShellContext& context) {
   dialog.DoModal();
 }
 
-// The overview's targets come with their features.
-void PendingOperations::RunPlannedPaymentEditor(ShellContext&) {}
+void PendingOperations::RunPlannedPaymentEditor(ShellContext& context) {
+  planned::RunPlannedPaymentEditor(context);
+}
+
+void PendingOperations::PostPlannedPayment(ShellContext& context) {
+  planned::PostPlannedPayment(context);
+}
+
+// The overview's other targets come with their features.
 bool PendingOperations::RunBookingsFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
 bool PendingOperations::RunPlannedFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
 bool PendingOperations::RunTripsFilter(ShellContext&, bookings::TripsFilter&) { return false; }
@@ -110,6 +125,5 @@ void PendingOperations::RunBudget(ShellContext&, BudgetScope) {}
 bool PendingOperations::RunTravelExpenseFilter(ShellContext&, TravelExpenseFilter&) {
   return false;
 }
-void PendingOperations::PostPlannedPayment(ShellContext&) {}
 
 }  // namespace shell

@@ -3,11 +3,11 @@
 // built: a dialog operation shows its template and waits for the user to
 // close it; a check shows nothing. Seeding the lookup tables, the currency
 // settings check, the currency settings, the table management dialogs, the
-// booking editor, the trip dialog and the travel expense list are the real
-// ones. The other editors of the overview, the filter dialogs (the travel
-// expense filter too), attachments, budgets and the posting of planned
-// payments are not wired yet: they do nothing and answer that they did not
-// run (false).
+// booking editor, the planned payments (editor, reminder and its settings,
+// posting), the trip dialog and the travel expense list are the real ones.
+// The overview's other editors, the filter dialogs (the travel expense filter
+// too), attachments and budgets are not wired yet: they do nothing and
+// answer that they did not run (false).
 
 #include "device/shell/shell_operations.h"
 
@@ -39,6 +39,7 @@ class PendingOperations : public ShellOperations {
   void RunTravelExpenses(ShellContext& context) override;
   bool RunTravelExpenseFilter(ShellContext& context, TravelExpenseFilter& filter) override;
   void PostPlannedPayment(ShellContext& context) override;
+  void ShowDuePayments(ShellContext& context) override;
 };
 
 }  // namespace shell

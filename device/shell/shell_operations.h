@@ -75,6 +75,8 @@ class ShellOperations {
   virtual bool RunTravelExpenseFilter(ShellContext& context, TravelExpenseFilter& filter) = 0;
   // Posts the current planned payment as a booking.
   virtual void PostPlannedPayment(ShellContext& context) = 0;
+  // The list of due planned payments (dialog 174), also when none is due.
+  virtual void ShowDuePayments(ShellContext& context) = 0;
 };
 
 }  // namespace shell

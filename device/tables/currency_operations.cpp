@@ -52,6 +52,18 @@ double ConvertFromBase(ui::WindowSystem& system, store::StoreAccess& access, dou
   return amount * FactorFor(system, access, base, currency);
 }
 
+std::u16string CurrencyCodeIn(const CLookupCombo& list, store::CEOID currency) {
+  const auto* box = dynamic_cast<const ui::ComboBox*>(list.control());
+  if (!box) return {};
+  for (const ui::ListControl::Item& item : box->items())
+    if (item.data == currency) return store::ExtractCurrencyCode(item.text);
+  return {};
+}
+
+std::u16string BaseAmountText(double base_amount, const CLookupCombo& list, store::CEOID base) {
+  return u"= " + store::FormatAmount(base_amount) + u" " + CurrencyCodeIn(list, base);
+}
+
 bool CheckAmountField(ui::WindowSystem& system, std::u16string_view text) {
   if (store::CheckAmountText(text)) return true;
   ui::ShowMessage(system, res::IDS_BAD_AMOUNT_CHARACTER, ui::Buttons::kOk);

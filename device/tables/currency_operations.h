@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "device/tables/lookup_combo.h"
 #include "platform/ui/edit.h"
 #include "store/store_access.h"
 
@@ -29,6 +30,13 @@ double ConvertToBase(ui::WindowSystem& system, store::StoreAccess& access, doubl
 // `amount`, given in the base currency, in `currency`.
 double ConvertFromBase(ui::WindowSystem& system, store::StoreAccess& access, double amount,
                        store::CEOID currency);
+
+// The code (store::ExtractCurrencyCode) of the currency entry `currency`
+// as `list` shows it; empty when the list does not hold it.
+std::u16string CurrencyCodeIn(const CLookupCombo& list, store::CEOID currency);
+// The text beside an amount typed in another currency: "= " + `base_amount`
+// with two decimals + " " + the code of `base` in `list` ("= 100.00 EUR").
+std::u16string BaseAmountText(double base_amount, const CLookupCombo& list, store::CEOID base);
 
 // Shows 32836 when `text` is no valid amount text; answers whether it was.
 // The text is left as it is.

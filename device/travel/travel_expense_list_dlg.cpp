@@ -154,7 +154,7 @@ void CTravelExpenseListDlg::Fill() {
     state.travel_expense_id_list.push_back(id);
     dates_[id] = date;
   }
-  grid_.Sort(kDateColumn, true, &bookings::CompareDates, reinterpret_cast<std::intptr_t>(&dates_));
+  grid_.Sort(kDateColumn, true, &bookings::CompareListedDates, reinterpret_cast<std::intptr_t>(&dates_));
   int row = 0;
   while (row < grid_.row_count() && grid_.Key(row) != keep) ++row;
   if (grid_.row_count() > 0) grid_.SelectRow(row < grid_.row_count() ? row : 0);

@@ -466,7 +466,7 @@ TEST_F(OverviewTest, ProgrammesCommandsReachTheirFeaturesInTheirMode) {
       {res::ID_FILE_NEW, "planned expense", IDC_PLANNED},
       {res::ID_PLANNED_BASE_DATA, "planned edit", IDC_PLANNED},
       {res::ID_PLANNED_POST, "post planned", IDC_PLANNED},
-      {res::ID_PLANNED_REMINDER, "reminder", IDC_PLANNED},
+      {res::ID_PLANNED_REMINDER, "due list", IDC_PLANNED},
       {res::ID_PLANNED_FILTER, "planned filter", IDC_PLANNED},
       {res::ID_TRIPS_NEW, "trip new", IDC_TRIPS},
       {res::ID_POPUP_BASE_DATA, "trip edit", IDC_TRIPS},

@@ -33,7 +33,10 @@ class JournalOperations : public shell::PendingOperations {
   bool AskPassword(shell::ShellContext&) override { return Note("password", password_ok); }
   void CheckExpenseBudgets(shell::ShellContext&) override { Note("expense alarm"); }
   void CheckTravelBudgets(shell::ShellContext&) override { Note("travel alarm"); }
-  void RemindDuePayments(shell::ShellContext&) override { Note("reminder"); }
+  void RemindDuePayments(shell::ShellContext& context) override {
+    Note("reminder");
+    if (planned_real) PendingOperations::RemindDuePayments(context);
+  }
   void RunCurrencySettings(shell::ShellContext&) override { Note("currency settings"); }
   bool SeedTables(shell::ShellContext& context) override {
     PendingOperations::SeedTables(context);
@@ -49,6 +52,7 @@ class JournalOperations : public shell::PendingOperations {
     Note(!context.state.new_record_mode   ? "planned edit"
          : context.state.planned_is_income ? "planned income"
                                            : "planned expense");
+    if (planned_real) PendingOperations::RunPlannedPaymentEditor(context);
   }
   void RunTripEditor(shell::ShellContext& context) override {
     Note(context.state.new_record_mode ? "trip new" : "trip edit");
@@ -69,7 +73,14 @@ class JournalOperations : public shell::PendingOperations {
     Note(std::string("budget ") + names[static_cast<int>(scope)]);
   }
   void RunTravelExpenses(shell::ShellContext&) override { Note("travel expenses"); }
-  void PostPlannedPayment(shell::ShellContext&) override { Note("post planned"); }
+  void PostPlannedPayment(shell::ShellContext& context) override {
+    Note("post planned");
+    if (planned_real) PendingOperations::PostPlannedPayment(context);
+  }
+  void ShowDuePayments(shell::ShellContext& context) override {
+    Note("due list");
+    if (planned_real) PendingOperations::ShowDuePayments(context);
+  }
   // Deleting answers yes without touching the store.
 
   std::vector<std::string> journal;
@@ -79,6 +90,8 @@ class JournalOperations : public shell::PendingOperations {
   std::function<void(bookings::BookingsFilter&)> bookings_filter;
   bool password_ok = true;
   bool tables_filled = true;
+  // The planned payments' own operations run besides the journal.
+  bool planned_real = false;
 
  private:
   bool Note(std::string entry, bool answer = true) {
