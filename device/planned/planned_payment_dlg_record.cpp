@@ -57,6 +57,7 @@ void CPlannedPaymentDlg::LockForm() {
 }
 
 bool CPlannedPaymentDlg::CheckForm() {
+  if (!tables::AmountFieldsValid(*this, {IDC_AMOUNT})) return false;
   const std::u16string name = ItemText(IDC_NAME);
   const bool complete = !name.empty() && name != system().LoadString(res::IDS_NEW_ENTRY_NAME) &&
                         store::ParseAmount(ItemText(IDC_AMOUNT)) != 0.0 &&

@@ -67,7 +67,7 @@ class CZahlungView : public shell::CFormViewEx {
   // Writes what `marks` names to the current planned payment; false (after
   // 1029 and a fresh load of the fields) when it is gone.
   bool Write(const PlannedMarks& marks);
-  void WriteChangedFields();
+  bool WriteChangedFields();
   void OnFieldFocused() { EnterListMode(false); }
   void OnFieldLeft() { WriteChangedFields(); }
   void OnAmountLeft();

@@ -56,19 +56,18 @@ bool CZahlungView::Write(const PlannedMarks& marks) {
   return false;
 }
 
-void CZahlungView::WriteChangedFields() {
-  if (context().state.current_planned_payment_id == 0) return;
-  if (!marks_.name && !marks_.document_number && !marks_.amount && !marks_.due_date) return;
+bool CZahlungView::WriteChangedFields() {
+  if (context().state.current_planned_payment_id == 0) return true;
+  if (!marks_.name && !marks_.document_number && !marks_.amount && !marks_.due_date) return true;
+  // An amount that is no amount text is never stored: the field keeps the focus.
+  if (marks_.amount && !tables::AmountFieldsValid(*this, {IDC_AMOUNT})) return false;
   PlannedMarks marks = marks_;
   marks.due_date = marks.account = marks.category = true;
   marks_ = {};
-  Write(marks);
+  return Write(marks);
 }
 
-bool CZahlungView::SaveIfModified() {
-  WriteChangedFields();
-  return true;
-}
+bool CZahlungView::SaveIfModified() { return WriteChangedFields(); }
 
 void CZahlungView::OnAmountLeft() {
   if (auto* amount = ItemAs<ui::Edit>(IDC_AMOUNT); amount && !amount->IsReadOnly())
