@@ -29,15 +29,15 @@ bool CCeDBDatabase::Open(bool createIfMissing, rapi::DWORD sortSelector) {
   Close();
   if (createIfMissing && !Exists(name_)) {
     std::vector<rapi::SORTORDERSPEC> orders;
-    if (createFlags_ & kSortOnKind) orders.push_back({store::kKindPropid, 0});
-    if (createFlags_ & kSortOnParentId) orders.push_back({store::kParentIdPropid, 0});
+    if (createFlags_ & store::kSortOnKind) orders.push_back({store::kKindPropid, 0});
+    if (createFlags_ & store::kSortOnParentId) orders.push_back({store::kParentIdPropid, 0});
     if (client_.CeCreateDatabase(name_.c_str(), type_, static_cast<rapi::WORD>(orders.size()), orders.data()) == 0)
       return false;
   }
   rapi::CEPROPID sort = 0;
-  if ((sortSelector & kSortOnKind) && (createFlags_ & kSortOnKind)) {
+  if ((sortSelector & store::kSortOnKind) && (createFlags_ & store::kSortOnKind)) {
     sort = store::kKindPropid;
-  } else if ((sortSelector & kSortOnParentId) && (createFlags_ & kSortOnParentId)) {
+  } else if ((sortSelector & store::kSortOnParentId) && (createFlags_ & store::kSortOnParentId)) {
     sort = store::kParentIdPropid;
   }
   oid_ = 0;

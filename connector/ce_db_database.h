@@ -13,11 +13,6 @@ namespace connector {
 
 class CCeDBDatabase {
  public:
-  // Create-and-open flags and sort selectors: the sort order on `Kind`
-  // (property 99) and on `ParentId` (property 98).
-  static constexpr rapi::DWORD kSortOnKind = 1;
-  static constexpr rapi::DWORD kSortOnParentId = 2;
-
   // REQUIRES: `client` outlives the database.
   CCeDBDatabase(rapi::RapiClient& client, std::u16string name, rapi::DWORD type,
                 rapi::DWORD createFlags);

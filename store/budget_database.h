@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "platform/objstore/object_store.h"
+#include "store/schema.h"
 
 namespace store {
 
 using objstore::CEOID;
 class BudgetRecord;
-
-// Sort flags and sort requests: which sort orders to declare, which to open with.
-inline constexpr std::uint32_t kSortOnKind = 1;
-inline constexpr std::uint32_t kSortOnParentId = 2;
 
 class BudgetDatabase : public objstore::Transactional {
  public:

@@ -34,6 +34,11 @@ enum class Kind : std::uint16_t {
 
 inline constexpr PropertyId kKindProperty = 99;      // 16-bit unsigned, every record
 inline constexpr PropertyId kParentIdProperty = 98;  // 32-bit unsigned, child kinds
+// Sort flags and sort requests of the database, on both sides of the cable:
+// which sort orders to declare, which to open with.
+inline constexpr std::uint32_t kSortOnKind = 1;
+inline constexpr std::uint32_t kSortOnParentId = 2;
+
 inline constexpr objstore::CEPROPID kKindPropid = objstore::MakePropId(99, objstore::CEVT_UI2);
 inline constexpr objstore::CEPROPID kParentIdPropid = objstore::MakePropId(98, objstore::CEVT_UI4);
 

@@ -3,6 +3,7 @@
 #include "device/bookings/form_dates.h"
 #include "device/bookings/lookup_lists.h"
 #include "device/bookings/notes_dlg.h"
+#include "device/shell/form_view_ex.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/message_box.h"
@@ -13,9 +14,6 @@ namespace bookings {
 namespace {
 
 using namespace res::booking;
-
-// Sent when the lookup tables were just filled: the category list is refilled.
-constexpr std::uint32_t kMsgReloadData = 1138;
 
 }  // namespace
 
@@ -50,7 +48,8 @@ const ui::MessageMap* CBookingDlg::GetMessageMap() const {
       ui::OnNotify<&CBookingDlg::MarkAccount>(ui::Notify::kSelChange, IDC_ACCOUNT),
       ui::OnNotify<&CBookingDlg::MarkCategory>(ui::Notify::kSelChange, IDC_CATEGORY),
       ui::OnNotify<&CBookingDlg::MarkObject>(ui::Notify::kSelChange, IDC_OBJECT),
-      ui::OnMessage<&CBookingDlg::OnReloadData>(kMsgReloadData),
+      // Sent when the lookup tables were just filled: the category list is refilled.
+      ui::OnMessage<&CBookingDlg::OnReloadData>(shell::kMsgReloadData),
   };
   static const ui::MessageMap kMap{kEntries, ui::Dialog::GetMessageMap()};
   return &kMap;

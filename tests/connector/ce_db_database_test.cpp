@@ -28,7 +28,7 @@ class ConnectorDatabaseTest : public testing::ConnectorDevice {
 
 TEST_F(ConnectorDatabaseTest, OpeningAMissingDatabaseCreatesItWithTwoSortOrdersSortedOnKind) {
   EXPECT_FALSE(db->Exists(store::kDatabaseName));
-  ASSERT_TRUE(db->Open(true, CCeDBDatabase::kSortOnKind));
+  ASSERT_TRUE(db->Open(true, store::kSortOnKind));
   EXPECT_TRUE(db->Exists(store::kDatabaseName));
   const auto databases = Direct().ListDatabases();
   ASSERT_EQ(databases.size(), 1u);
@@ -48,18 +48,18 @@ TEST_F(ConnectorDatabaseTest, OpeningAMissingDatabaseCreatesItWithTwoSortOrdersS
 
   ASSERT_TRUE(db->Close());
   EXPECT_FALSE(db->Close());
-  ASSERT_TRUE(db->Open(true, CCeDBDatabase::kSortOnKind));
+  ASSERT_TRUE(db->Open(true, store::kSortOnKind));
   EXPECT_EQ(Direct().ListDatabases().size(), 1u) << "an existing database is opened, not created again";
 }
 
 TEST_F(ConnectorDatabaseTest, OpenWithoutCreateFailsOnAMissingDatabase) {
-  EXPECT_FALSE(db->Open(false, CCeDBDatabase::kSortOnKind));
+  EXPECT_FALSE(db->Open(false, store::kSortOnKind));
   EXPECT_FALSE(db->IsOpen());
   EXPECT_TRUE(Direct().ListDatabases().empty());
 }
 
 TEST_F(ConnectorDatabaseTest, SeeksAnswerObjectIdsAndKeepTheAtEndFlag) {
-  ASSERT_TRUE(db->Open(true, CCeDBDatabase::kSortOnKind));
+  ASSERT_TRUE(db->Open(true, store::kSortOnKind));
   const rapi::CEOID first = AddOfKind(Kind::Booking);
   const rapi::CEOID second = AddOfKind(Kind::Booking);
   const CRemoteProp booking = CRemoteProp::UInt16(10, store::kKindProperty);
@@ -126,10 +126,10 @@ TEST(ConnectorExistenceTest, OnlyFileNotFoundMeansMissing) {
     rapi::RAPIINIT init{sizeof(rapi::RAPIINIT), nullptr, rapi::E_FAIL};
     ASSERT_EQ(client.CeRapiInitEx(&init), rapi::S_OK);
     ASSERT_TRUE(init.heRapiInit->Wait(std::chrono::seconds(10)));
-    CCeDBDatabase db(client, store::kDatabaseName, 0, CCeDBDatabase::kSortOnKind | CCeDBDatabase::kSortOnParentId);
+    CCeDBDatabase db(client, store::kDatabaseName, 0, store::kSortOnKind | store::kSortOnParentId);
     const bool missing = error == rapi::ERROR_FILE_NOT_FOUND;
     EXPECT_EQ(db.Exists(store::kDatabaseName), !missing) << error;
-    EXPECT_FALSE(db.Open(true, CCeDBDatabase::kSortOnKind)) << error;
+    EXPECT_FALSE(db.Open(true, store::kSortOnKind)) << error;
     EXPECT_EQ(dialer.createCame(), missing) << "a create only for a database found missing, error " << error;
   }
 }
@@ -137,7 +137,7 @@ TEST(ConnectorExistenceTest, OnlyFileNotFoundMeansMissing) {
 TEST_F(ConnectorDatabaseTest, ALostConnectionCountsAsAnExistingDatabase) {
   server->Stop(SIGKILL);
   EXPECT_TRUE(db->Exists(store::kDatabaseName));
-  EXPECT_FALSE(db->Open(true, CCeDBDatabase::kSortOnKind));
+  EXPECT_FALSE(db->Open(true, store::kSortOnKind));
   EXPECT_EQ(client->CeGetLastError(), rapi::ERROR_NOT_CONNECTED);
 }
 

@@ -30,7 +30,7 @@ class ConnectorDevice : public ::testing::Test {
     ASSERT_EQ(client->CeRapiInitEx(&init), rapi::S_OK);
     ASSERT_TRUE(init.heRapiInit->Wait(std::chrono::seconds(10)));
     db = std::make_unique<CCeDBDatabase>(*client, store::kDatabaseName, store::kDatabaseType,
-                                         CCeDBDatabase::kSortOnKind | CCeDBDatabase::kSortOnParentId);
+                                         store::kSortOnKind | store::kSortOnParentId);
   }
 
   // The device's store, opened directly (after the connector's writes).

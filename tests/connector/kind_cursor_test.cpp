@@ -19,7 +19,7 @@ class ConnectorKindCursorTest : public testing::ConnectorDevice {
  protected:
   void SetUp() override {
     ConnectorDevice::SetUp();
-    ASSERT_TRUE(db->Open(true, CCeDBDatabase::kSortOnKind));
+    ASSERT_TRUE(db->Open(true, store::kSortOnKind));
   }
 
   rapi::CEOID Add(Kind kind, rapi::CEOID parent = 0) {

@@ -52,7 +52,7 @@ class ConnectorLookupTest : public testing::ConnectorDevice {
  protected:
   void SetUp() override {
     ConnectorDevice::SetUp();
-    ASSERT_TRUE(db->Open(true, CCeDBDatabase::kSortOnKind));
+    ASSERT_TRUE(db->Open(true, store::kSortOnKind));
     tables = std::make_unique<CLookupTableCache>(*db, templates);
   }
 

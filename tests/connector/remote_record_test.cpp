@@ -14,7 +14,7 @@ class ConnectorRemoteRecordTest : public testing::ConnectorDevice {
  protected:
   void SetUp() override {
     ConnectorDevice::SetUp();
-    ASSERT_TRUE(db->Open(true, CCeDBDatabase::kSortOnKind));
+    ASSERT_TRUE(db->Open(true, store::kSortOnKind));
   }
 };
 
