@@ -85,7 +85,9 @@ int COrvendalApp::Run(sys::StopSignals* stop) {
 }
 
 COrvendalApp::Startup COrvendalApp::InitInstance() {
-  if (ui::AskTitleToFront(app_name_)) return Startup::kOtherInstance;
+  // The claim comes first and is the lock: of two starts at once, one runs.
+  title_registration_ = ui::TitleRegistration::Claim(system_, app_name_);
+  if (!title_registration_ && ui::AskTitleToFront(app_name_)) return Startup::kOtherInstance;
 
   profile_.SetRegistryKey(kRegistryKey);
   profile_.SetApplicationName(app_name_);
@@ -104,7 +106,7 @@ COrvendalApp::Startup COrvendalApp::InitInstance() {
   }
   frame_.Show(true);
   system_.BringToFront(frame_);
-  title_registration_ = ui::TitleRegistration::Register(system_, frame_, app_name_);
+  if (title_registration_) title_registration_->Attach(frame_);
 
   if (profile_.GetProfileInt(kConfiguration, u"AlarmExpenseCategorieActive", 0) != 0) {
     operations.CheckExpenseBudgets(context_);

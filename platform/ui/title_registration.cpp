@@ -58,8 +58,8 @@ bool ReceiveAll(int socket, void* data, std::size_t size) {
 
 }  // namespace
 
-std::unique_ptr<TitleRegistration> TitleRegistration::Register(WindowSystem& system, Window& window,
-                                                               std::u16string_view title) {
+std::unique_ptr<TitleRegistration> TitleRegistration::Claim(WindowSystem& system,
+                                                            std::u16string_view title) {
   std::string utf8 = sys::ToUtf8(title);
   socklen_t length = 0;
   const sockaddr_un address = AddressOf(utf8, &length);
@@ -71,14 +71,15 @@ std::unique_ptr<TitleRegistration> TitleRegistration::Register(WindowSystem& sys
     return nullptr;
   }
   return std::unique_ptr<TitleRegistration>(
-      new TitleRegistration(system, window.handle(), std::move(utf8), listening));
+      new TitleRegistration(system, std::move(utf8), listening));
 }
 
-TitleRegistration::TitleRegistration(WindowSystem& system, Handle window, std::string title,
-                                     int socket)
-    : system_(system), window_(window), title_(std::move(title)), socket_(socket) {
+TitleRegistration::TitleRegistration(WindowSystem& system, std::string title, int socket)
+    : system_(system), title_(std::move(title)), socket_(socket) {
   listener_ = std::thread([this] { Serve(); });
 }
+
+void TitleRegistration::Attach(Window& window) { window_ = window.handle(); }
 
 TitleRegistration::~TitleRegistration() {
   shutdown(socket_, SHUT_RDWR);
@@ -99,11 +100,12 @@ void TitleRegistration::Serve() {
     if (PeerIsSameUser(client) && ReceiveAll(client, &size, sizeof size) && size <= kLongestTitle) {
       asked.resize(size);
       if (ReceiveAll(client, asked.data(), size) && asked == title_) {
-        const Handle window = window_;
-        WindowSystem& system = system_;
-        system_.PostFromAnyThread([&system, window] {
-          if (Window* found = system.Find(window)) system.BringToFront(*found);
-        });
+        if (const Handle window = window_) {
+          WindowSystem& system = system_;
+          system_.PostFromAnyThread([&system, window] {
+            if (Window* found = system.Find(window)) system.BringToFront(*found);
+          });
+        }
         SendAll(client, &kYes, 1);
       }
     }

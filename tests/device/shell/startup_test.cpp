@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <thread>
 
 #include "device/shell/program_resources.h"
 #include "platform/objstore/object_store.h"
@@ -158,6 +159,35 @@ TEST_F(shellStartup, SecondStartEndsWithoutPasswordPrompt) {
   EXPECT_TRUE(second_operations.journal.empty());
   EXPECT_EQ(run.ExpectCaption(title()), ui::Status::Ok());  // delivers the request
   EXPECT_FALSE(run.ended());
+}
+
+// Two starts at the same moment on one device: the title is claimed before
+// anything else, so exactly one of them runs and the other ends at once.
+TEST_F(shellStartup, OfTwoStartsAtOnceExactlyOneRuns) {
+  struct Start {
+    JournalOperations operations;
+    std::unique_ptr<ui::Automation> run;
+  };
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    Start starts[2];
+    for (Start& start : starts)
+      start.run = std::make_unique<ui::Automation>(resources.chain(), std::chrono::seconds(30));
+    const auto program = [this](JournalOperations& operations) {
+      return [this, &operations](ui::WindowSystem& system) {
+        shell::COrvendalApp application(system, device.path(), operations,
+                                         shell::DefaultViewTable());
+        return application.Run();
+      };
+    };
+    std::thread other([&] { starts[1].run->Start(program(starts[1].operations)); });
+    starts[0].run->Start(program(starts[0].operations));
+    other.join();
+    const int running = (starts[0].run->ended() ? 0 : 1) + (starts[1].run->ended() ? 0 : 1);
+    EXPECT_EQ(running, 1) << "attempt " << attempt;
+    for (Start& start : starts)
+      if (start.run->ended()) EXPECT_EQ(start.run->exit_code(), 0);
+    for (Start& start : starts) start.run->Shutdown();
+  }
 }
 
 // A view that can never store its edits.

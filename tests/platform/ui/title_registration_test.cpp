@@ -27,8 +27,9 @@ TEST_F(uiTitleRegistration, SecondStartFindsTheFirstAndBringsItToTheFront) {
   });
   EXPECT_FALSE(ui::AskTitleToFront(title));
   Code([&] {
-    registration = ui::TitleRegistration::Register(frame->system(), *frame, title);
-    EXPECT_EQ(ui::TitleRegistration::Register(frame->system(), *frame, title), nullptr);
+    registration = ui::TitleRegistration::Claim(frame->system(), title);
+    EXPECT_EQ(ui::TitleRegistration::Claim(frame->system(), title), nullptr);
+    registration->Attach(*frame);
     frame->system().Deactivate();
   });
   ASSERT_NE(registration, nullptr);
@@ -39,7 +40,7 @@ TEST_F(uiTitleRegistration, SecondStartFindsTheFirstAndBringsItToTheFront) {
 
   Code([&] { registration.reset(); });
   EXPECT_FALSE(ui::AskTitleToFront(title));
-  Code([&] { registration = ui::TitleRegistration::Register(frame->system(), *frame, title); });
+  Code([&] { registration = ui::TitleRegistration::Claim(frame->system(), title); });
   EXPECT_NE(registration, nullptr);
   Code([&] { registration.reset(); });
 }
