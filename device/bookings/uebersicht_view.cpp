@@ -6,6 +6,7 @@
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/wait_cursor.h"
 #include "platform/ui/window_system.h"
 #include "store/record_cursor.h"
@@ -141,7 +142,8 @@ void CUebersichtView::Load() {
   store::StoreAccess access{context().database, context().templates, state.store_cache};
   const RowTexts texts(access, system(), mode_);  // before the walk: it reads tables
   const ModeLayout& layout = LayoutOf(mode_);
-  for (store::RecordCursor walk(context().database, layout.kind); !walk.AtEnd(); walk.Advance()) {
+  store::RecordCursor walk(context().database, layout.kind);
+  for (; !walk.AtEnd(); walk.Advance()) {
     const store::BudgetRecord& record = walk.Current();
     if (!Passes(record)) continue;
     OverviewRow row = RowOf(mode_, record, texts);
@@ -157,6 +159,12 @@ void CUebersichtView::Load() {
   if (grid_.row_count() > 0) grid_.SelectRow(layout.select_last ? grid_.row_count() - 1 : 0);
   data.current = grid_.SelectedKey();  // 0 for an empty list
   if (ui::Window* button = Item(IDC_NEW)) system().SetFocus(*button);
+  // A list the store cut short must not pass for the whole one; the next
+  // load tries again.
+  if (walk.error() != 0) {
+    state.data_changed = true;
+    ui::ShowMessage(system(), res::IDS_CHANGE_FAILED, ui::Buttons::kOk, ui::Icon::kExclamation);
+  }
 }
 
 bool CUebersichtView::Passes(const store::BudgetRecord& record) const {

@@ -62,6 +62,26 @@ TEST_F(StoreFixture, DeletingATripDeletesItsTravelExpensesOnly) {
   EXPECT_FALSE(DeleteTrip(*database, trip));
 }
 
+// A walk tells a complete list from one a failing store cut short.
+TEST_F(StoreFixture, AWalkOverAFailingStoreEndsWithItsError) {
+  for (int i = 0; i < 3; ++i) ASSERT_NE(NewRecord(*database, templates, Kind::Booking), 0u);
+  int walked = 0;
+  RecordCursor complete(*database, Kind::Booking);
+  for (; !complete.AtEnd(); complete.Advance()) ++walked;
+  EXPECT_EQ(walked, 3);
+  EXPECT_EQ(complete.error(), 0u);
+  RecordCursor none(*database, Kind::Trip);
+  EXPECT_TRUE(none.AtEnd());
+  EXPECT_EQ(none.error(), 0u);
+
+  RecordCursor cut(*database, Kind::Booking);
+  ASSERT_FALSE(cut.AtEnd());
+  database->Close();
+  cut.Advance();
+  EXPECT_TRUE(cut.AtEnd());
+  EXPECT_NE(cut.error(), 0u);
+}
+
 // The store fails half-way through the expenses: the trip and every
 // expense are still there.
 TEST_F(StoreFixture, ATripDeleteFailingHalfWayDeletesNothing) {

@@ -377,6 +377,19 @@ TEST_F(OverviewTest, ColumnsTakeTheWidthsOfTheWindowsShapeWhenResized) {
   }
 }
 
+// A store that fails under the walk: the list says so instead of passing
+// a short list for the whole one.
+TEST_F(OverviewTest, AWalkTheStoreCutsShortIsReported) {
+  AddBookings({{u"Loyer", 40, true, Day(3, 2)}});
+  Code([&] {
+    context().database.Close();
+    context().state.data_changed = true;
+  });
+  ASSERT_EQ(run.Click(IDC_PLANNED), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_CHANGE_FAILED), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+}
+
 TEST_F(OverviewTest, CommandsAreEnabledByModeAndSelectedRow) {
   for (const int command : {res::ID_DELETE_ENTRY, res::ID_RECORD_DELETE, res::ID_BOOKINGS_BASE_DATA,
                             res::ID_BOOKINGS_DELETE, res::ID_RECORD_SAVE}) {
