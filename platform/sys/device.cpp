@@ -45,7 +45,7 @@ std::string DeviceFolderWarning(const std::filesystem::path& root) {
   char mode[8];
   std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
   return "the device folder " + root.string() + " is open to other users (mode " + mode +
-         "): they can read its money records; chmod 700 keeps them out";
+         "), who may reach the money records in it; chmod 700 keeps them out";
 }
 
 std::filesystem::path ObjectStorePath(const std::filesystem::path& root) { return root / "objectstore.db"; }
