@@ -372,6 +372,7 @@ TEST_F(RapisrvTest, AConnectionsSocketIsClosedAsItsSessionEnds) {
 TEST_F(RapisrvTest, AtTheOpenFileLimitTheServerWaitsQuietlyAndRecovers) {
   auto server = StartServer();
   std::this_thread::sleep_for(200ms);  // the listening probe's session ends
+  const int idle = OpenFiles(*server);
   // Room for two connections and no more.
   const rlim_t limit = LimitWithRoomFor(*server, 2);
   const rlimit lowered{limit, limit};
@@ -393,6 +394,7 @@ TEST_F(RapisrvTest, AtTheOpenFileLimitTheServerWaitsQuietlyAndRecovers) {
 
   clients.clear();  // every client gone: the server serves new ones and rests
   waiting.Shutdown();
+  EXPECT_TRUE(OpenFilesFallTo(*server, idle));
   EXPECT_TRUE(Connect());
   EXPECT_LT(CpuTimeWhileWaiting(*server), 200ms);
   server->Stop();
