@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::filesystem::path device = options->device.value_or(sys::DeviceRoot());
+  // The device folder is private when made here; an older, open one is only pointed out.
+  sys::CreateDeviceFolder(device);
+  if (const std::string warning = sys::DeviceFolderWarning(device); !warning.empty())
+    std::cerr << "Orvendal: " << warning << '\n';
   shell::PendingOperations operations;
   const auto program = [&](ui::WindowSystem& system) {
     return shell::RunOrvendal(system, device, operations, &stop_signals);

@@ -28,8 +28,7 @@ std::u16string LoadAppName(const ui::WindowSystem& system) {
 }
 
 std::unique_ptr<objstore::ObjectStore> OpenDeviceStore(const std::filesystem::path& device) {
-  std::error_code ignored;
-  std::filesystem::create_directories(device, ignored);
+  sys::CreateDeviceFolder(device);  // a failure shows as the store failing to open
   std::string error;
   return objstore::ObjectStore::Open(sys::ObjectStorePath(device), error);
 }

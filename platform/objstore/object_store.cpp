@@ -8,6 +8,7 @@
 #include "platform/objstore/errors.h"
 #include "platform/objstore/handle_locks.h"
 #include "platform/objstore/sqlite_statement.h"
+#include "platform/sys/file.h"
 #include "platform/sys/text.h"
 
 namespace objstore {
@@ -127,6 +128,8 @@ std::unique_ptr<ObjectStore> ObjectStore::Open(const std::filesystem::path& path
                                                std::string& error) {
   std::error_code ec;
   const bool fresh = !std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0;
+  // A new store file is its owner's alone; SQLite gives its -wal and -shm files its mode.
+  if (fresh) sys::CreateExclusive(path);
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | (fresh ? SQLITE_OPEN_CREATE : 0);
   std::string why;

@@ -3,17 +3,39 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/rapi/server_session.h"
 #include "platform/rapi/socket_channel.h"
 #include "platform/rapi/unix_socket.h"
 
 namespace rapi {
+namespace {
 
-RapiServer::RapiServer(objstore::ObjectStore& store, std::ostream& log)
-    : shared_{store, {}}, log_(log) {}
+// Waiting for a free descriptor: the first pause, and the longest.
+constexpr std::chrono::milliseconds kFirstPause{50};
+constexpr std::chrono::milliseconds kLongestPause{1000};
+
+// true when accept failed for want of a descriptor or of memory: the waiting
+// connection stays queued and the listening socket stays readable.
+bool OutOfResources(int error) {
+  return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
+// Waits up to `pause` for `stopFd`; true when it became readable (or failed).
+bool StopWithin(int stopFd, std::chrono::milliseconds pause) {
+  pollfd entry{stopFd, POLLIN, 0};
+  const int ready = poll(&entry, 1, static_cast<int>(pause.count()));
+  return ready > 0 || (ready < 0 && errno != EINTR);
+}
+
+}  // namespace
+
+RapiServer::RapiServer(objstore::ObjectStore& store, std::ostream& log, ServerLimits limits)
+    : shared_{store, {}}, log_(log), limits_(limits) {}
 
 RapiServer::~RapiServer() { Stop(); }
 
@@ -22,27 +44,38 @@ void RapiServer::Log(const std::string& line) {
   log_ << "rapisrv: " << line << std::endl;
 }
 
-void RapiServer::Adopt(std::unique_ptr<Channel> channel) {
+bool RapiServer::Adopt(std::unique_ptr<Channel> channel) {
   std::lock_guard lock(connectionsMutex_);
   JoinFinished();
+  if (static_cast<int>(connections_.size()) >= limits_.connections) {
+    Log("refused a connection: " + std::to_string(limits_.connections) + " connections are open");
+    return false;
+  }
   Connection& connection = connections_.emplace_back();
   connection.id = nextId_++;
   connection.channel = std::move(channel);
   connection.thread = std::thread([this, &connection] { Serve(connection); });
+  return true;
 }
 
 void RapiServer::Serve(Connection& connection) {
+  // Only this thread replaces the channel, so it may use it without the lock.
+  Channel& channel = *connection.channel;
   std::string reason;
   {
     ServerSession session(shared_);
     std::string body, reply;
+    // The first frame, the greeting, has a deadline; a greeted client may
+    // stay quiet as long as it likes.
+    auto deadline = Channel::Clock::now() + limits_.greeting;
     for (bool open = true; open;) {
-      switch (connection.channel->Receive(body, Channel::kNoDeadline)) {
+      switch (channel.Receive(body, deadline)) {
         case Channel::Status::Frame:
+          deadline = Channel::kNoDeadline;
           if (!session.Handle({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()},
                               reply, reason)) {
             open = false;
-          } else if (!connection.channel->Send(reply, Channel::kNoDeadline)) {
+          } else if (!channel.Send(reply, Channel::kNoDeadline)) {
             open = false;  // the client went away before its reply
           }
           break;
@@ -50,21 +83,24 @@ void RapiServer::Serve(Connection& connection) {
           reason = "a frame length out of bounds";
           open = false;
           break;
-        case Channel::Status::Closed:
         case Channel::Status::TimedOut:
+          reason = "no greeting within " + std::to_string(limits_.greeting.count()) + " ms";
+          open = false;
+          break;
+        case Channel::Status::Closed:
           open = false;
           break;
       }
     }
   }  // the session's handles are closed here
   if (!reason.empty()) Log("connection " + std::to_string(connection.id) + " closed: " + reason);
-  connection.channel->Shutdown();
-  connection.done = true;
+  std::lock_guard lock(connectionsMutex_);
+  connection.channel.reset();  // closes the socket now, not at the next accept
 }
 
 void RapiServer::JoinFinished() {
   for (auto it = connections_.begin(); it != connections_.end();) {
-    if (it->done) {
+    if (!it->channel) {
       it->thread.join();
       it = connections_.erase(it);
     } else {
@@ -74,14 +110,22 @@ void RapiServer::JoinFinished() {
 }
 
 void RapiServer::Stop() {
-  std::lock_guard lock(connectionsMutex_);
-  for (Connection& connection : connections_) connection.channel->Shutdown();
-  for (Connection& connection : connections_) connection.thread.join();
-  connections_.clear();
+  std::list<Connection> ending;
+  {
+    std::lock_guard lock(connectionsMutex_);
+    for (Connection& connection : connections_) {
+      if (connection.channel) connection.channel->Shutdown();
+    }
+    ending.splice(ending.end(), connections_);
+  }
+  // Unlocked: each thread takes the lock once more as its session ends.
+  for (Connection& connection : ending) connection.thread.join();
 }
 
 bool RapiServer::Run(SocketListener& listener, int stopFd) {
   bool ok = true;
+  auto pause = kFirstPause;
+  bool starved = false;  // accept lacks a descriptor; said once in the log
   for (;;) {
     pollfd entries[2] = {{listener.fd(), POLLIN, 0}, {stopFd, POLLIN, 0}};
     if (poll(entries, 2, -1) < 0) {
@@ -96,7 +140,20 @@ bool RapiServer::Run(SocketListener& listener, int stopFd) {
     }
     if (!entries[0].revents) continue;
     const int fd = listener.Accept();
-    if (fd < 0) continue;
+    if (fd < 0) {
+      if (!OutOfResources(errno)) continue;
+      // The connection stays queued and the socket readable: polling again
+      // at once would spin. Wait until sessions end and free descriptors.
+      if (!starved) Log(std::string("cannot accept connections (") + std::strerror(errno) +
+                        "); waiting for connections to end");
+      starved = true;
+      if (StopWithin(stopFd, pause)) break;
+      pause = std::min(pause * 2, kLongestPause);
+      continue;
+    }
+    if (starved) Log("accepting connections again");
+    starved = false;
+    pause = kFirstPause;
     const auto peer = PeerUid(fd);
     if (!peer || *peer != geteuid()) {
       Log("refused a connection from user " + (peer ? std::to_string(*peer) : std::string("?")));

@@ -6,7 +6,7 @@ namespace rapi {
 
 std::unique_ptr<Channel> ServerDialer::Dial() {
   auto [client, server] = MemoryChannel::Pair();
-  server_.Adopt(std::move(server));
+  if (!server_.Adopt(std::move(server))) return nullptr;  // refused: the server is full
   return std::move(client);
 }
 

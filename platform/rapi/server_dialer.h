@@ -1,5 +1,6 @@
 // Dials a server inside the same process: each Dial joins a new in-memory
-// channel pair and hands one end to the server.
+// channel pair and hands one end to the server (null when the server
+// refuses it).
 #pragma once
 
 #include "platform/rapi/dialer.h"

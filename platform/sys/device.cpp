@@ -1,5 +1,9 @@
 #include "platform/sys/device.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/sys/text.h"
@@ -18,6 +22,30 @@ std::filesystem::path DeviceRoot() {
   }
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home ? home : "") / ".local" / "share" / "Talvero" / "device";
+}
+
+bool CreateDeviceFolder(const std::filesystem::path& root) {
+  if (root.empty()) return false;
+  std::filesystem::path folder;
+  for (const auto& part : root) {
+    folder /= part;
+    if (::mkdir(folder.c_str(), 0700) == 0) {
+      ::chmod(folder.c_str(), 0700);  // the umask may have taken the owner's bits
+    } else if (errno != EEXIST) {
+      return false;
+    }
+  }
+  struct stat info {};
+  return ::stat(root.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string DeviceFolderWarning(const std::filesystem::path& root) {
+  struct stat info {};
+  if (::stat(root.c_str(), &info) != 0 || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0) return {};
+  char mode[8];
+  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+  return "the device folder " + root.string() + " is open to other users (mode " + mode +
+         "), who may reach the money records in it; chmod 700 keeps them out";
 }
 
 std::filesystem::path ObjectStorePath(const std::filesystem::path& root) { return root / "objectstore.db"; }

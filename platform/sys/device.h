@@ -3,6 +3,7 @@
 // file system all live in one host folder.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace sys {
@@ -14,6 +15,15 @@ const char* NonEmptyVariable(const char* name);
 // (when set and not empty); else $HOME/.local/share/Talvero/device (relative
 // to the working folder when HOME is unset). Nothing is created.
 std::filesystem::path DeviceRoot();
+
+// Creates the device folder, and each missing folder above it, with mode 0700
+// whatever the umask: the money records inside are their owner's alone. An
+// existing folder keeps its mode. false when the folder cannot be made.
+bool CreateDeviceFolder(const std::filesystem::path& root);
+
+// What a program says once at its start when other users may read or enter
+// the device folder; empty when they may not (or it does not exist).
+std::string DeviceFolderWarning(const std::filesystem::path& root);
 
 std::filesystem::path ObjectStorePath(const std::filesystem::path& root);  // root/objectstore.db
 std::filesystem::path RegistryPath(const std::filesystem::path& root);     // root/registry.ini

@@ -1,6 +1,7 @@
 #include "platform/sys/file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,6 +74,7 @@ File CreateExclusive(const std::filesystem::path& path) {
   do {
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) ::fchmod(fd, 0600);  // exactly, whatever the umask took away
   return File(fd);
 }
 

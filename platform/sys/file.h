@@ -32,7 +32,7 @@ class File {
   int fd_ = -1;
 };
 
-// A new file opened for writing, mode 0600. Invalid when anything exists at
+// A new file opened for writing, mode 0600 whatever the umask. Invalid when anything exists at
 // path already, a symbolic link included.
 File CreateExclusive(const std::filesystem::path& path);
 

@@ -65,8 +65,12 @@ int main(int argc, char** argv) {
     std::cerr << "rapisrv: cannot watch for stop signals\n";
     return 1;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(options->device, ec);
+  if (!sys::CreateDeviceFolder(options->device)) {
+    std::cerr << "rapisrv: cannot create the device folder " << options->device.string() << "\n";
+    return 1;
+  }
+  if (const std::string warning = sys::DeviceFolderWarning(options->device); !warning.empty())
+    std::cerr << "rapisrv: " << warning << "\n";
   std::string error;
   auto store = objstore::ObjectStore::Open(sys::ObjectStorePath(options->device), error);
   if (!store) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QBuffer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/sys/file.h"
 #include "platform/ui/automation/input_channel.h"
 #include "platform/ui/control.h"
 #include "platform/ui/frame.h"
@@ -349,7 +351,11 @@ bool QtBackend::SaveScreenshot(const std::filesystem::path& file, std::string* e
     *error = "the window could not be drawn";
     return false;
   }
-  if (!image.save(QString::fromStdString(file.string()), "PNG")) {
+  // Written owner-only (mode 0600): a picture of the window shows money.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+      !sys::WriteFileAtomically(file, std::string_view(png.constData(), static_cast<std::size_t>(png.size())))) {
     *error = "cannot write " + file.string();
     return false;
   }

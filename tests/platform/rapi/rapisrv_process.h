@@ -58,6 +58,7 @@ class RapisrvProcess {
   }
 
   bool Running() { return !Reap(WNOHANG); }
+  pid_t pid() const { return pid_; }
   void Signal(int signal) {
     if (pid_ > 0) kill(pid_, signal);
   }

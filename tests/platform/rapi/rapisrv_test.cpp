@@ -1,12 +1,19 @@
 // rapisrv as a real process on a temporary device: who may connect, bad
-// frames, clients and servers that go away, and many connections at once.
+// frames, clients and servers that go away, many connections at once, and
+// what silent clients and the open-file limit may cost it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/objstore/errors.h"
 #include "platform/objstore/object_store.h"
@@ -14,6 +21,7 @@
 #include "platform/rapi/socket_channel.h"
 #include "platform/rapi/socket_dialer.h"
 #include "tests/platform/rapi/rapisrv_process.h"
+#include "tests/support/scoped_umask.h"
 #include "tests/support/temp_dir.h"
 
 namespace rapi {
@@ -63,6 +71,61 @@ class RapisrvTest : public ::testing::Test {
   }
 
   static Channel::Clock::time_point Deadline() { return Channel::Clock::now() + 10s; }
+
+  // The descriptors the server holds open.
+  static int OpenFiles(RapisrvProcess& server) {
+    const auto folder = std::filesystem::path("/proc") / std::to_string(server.pid()) / "fd";
+    std::error_code ec;
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder, ec), {}));
+  }
+
+  // Waits (up to ten seconds) until the server holds `count` descriptors or fewer.
+  static bool OpenFilesFallTo(RapisrvProcess& server, int count) {
+    for (int i = 0; i < 1000; ++i) {
+      if (OpenFiles(server) <= count) return true;
+      std::this_thread::sleep_for(10ms);
+    }
+    return false;
+  }
+
+  // An open-file limit that leaves the server room for `room` more
+  // descriptors: new ones take the lowest free numbers, which must stay below it.
+  static rlim_t LimitWithRoomFor(RapisrvProcess& server, int room) {
+    std::set<int> open;
+    const auto folder = std::filesystem::path("/proc") / std::to_string(server.pid()) / "fd";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      open.insert(std::stoi(entry.path().filename().string()));
+    int fd = 0;
+    for (int free = 0; free < room; ++fd) {
+      if (!open.count(fd)) ++free;
+    }
+    return static_cast<rlim_t>(fd);
+  }
+
+  // The processor time the server used so far.
+  static std::chrono::duration<double> CpuTime(RapisrvProcess& server) {
+    std::ifstream in(std::filesystem::path("/proc") / std::to_string(server.pid()) / "stat");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));  // after the command name
+    std::string field;
+    for (int i = 3; i < 14; ++i) fields >> field;  // state ... cmajflt
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return std::chrono::duration<double>((user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+  }
+
+  // The processor time the server uses over two seconds of waiting.
+  static std::chrono::duration<double> CpuTimeWhileWaiting(RapisrvProcess& server) {
+    const auto before = CpuTime(server);
+    std::this_thread::sleep_for(2s);
+    return CpuTime(server) - before;
+  }
+
+  static int Occurrences(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+  }
 
   HANDLE CreateAndOpen(RapiClient& client) {
     const SORTORDERSPEC orders[] = {{kKind, 0}};
@@ -287,6 +350,122 @@ TEST_F(RapisrvTest, ManyConnectionsAtOnceEachWithItsOwnHandles) {
   kind.propid = kKind;
   kind.val.uiVal = 10;
   EXPECT_NE(writer->CeWriteRecordProps(db, 0, 1, &kind), 0u);
+}
+
+TEST_F(RapisrvTest, AConnectionsSocketIsClosedAsItsSessionEnds) {
+  auto server = StartServer();
+  std::this_thread::sleep_for(200ms);  // the listening probe's session ends
+  const int idle = OpenFiles(*server);
+  {
+    std::vector<std::unique_ptr<RapiClient>> clients;
+    for (int i = 0; i < 4; ++i) {
+      clients.push_back(Connect());
+      ASSERT_TRUE(clients.back());
+      ASSERT_NE(CreateAndOpen(*clients.back()), INVALID_HANDLE_VALUE);
+    }
+    EXPECT_GE(OpenFiles(*server), idle + 4);
+  }
+  // No new connection comes: the server lets go of the sockets by itself.
+  EXPECT_TRUE(OpenFilesFallTo(*server, idle)) << OpenFiles(*server) << " open, " << idle << " when idle";
+}
+
+TEST_F(RapisrvTest, AtTheOpenFileLimitTheServerWaitsQuietlyAndRecovers) {
+  auto server = StartServer();
+  std::this_thread::sleep_for(200ms);  // the listening probe's session ends
+  const int idle = OpenFiles(*server);
+  // Room for two connections and no more.
+  const rlim_t limit = LimitWithRoomFor(*server, 2);
+  const rlimit lowered{limit, limit};
+  ASSERT_EQ(prlimit(server->pid(), RLIMIT_NOFILE, &lowered, nullptr), 0);
+
+  std::vector<std::unique_ptr<RapiClient>> clients;
+  for (int i = 0; i < 2; ++i) {
+    clients.push_back(Connect());
+    ASSERT_TRUE(clients.back());
+  }
+  // A third connection waits in the queue: accept fails for want of a descriptor.
+  SocketChannel waiting(ConnectUnixSocket(socket));
+  ASSERT_TRUE(waiting.Send(EncodeFrame(Request{Hello{}}), Deadline()));
+  EXPECT_LT(CpuTimeWhileWaiting(*server), 200ms) << "the server spins on accept";
+
+  clients.pop_back();  // a descriptor becomes free: the waiting connection is served
+  std::string body;
+  EXPECT_EQ(waiting.Receive(body, Deadline()), Channel::Status::Frame);
+
+  clients.clear();  // every client gone: the server serves new ones and rests
+  waiting.Shutdown();
+  EXPECT_TRUE(OpenFilesFallTo(*server, idle));
+  EXPECT_TRUE(Connect());
+  EXPECT_LT(CpuTimeWhileWaiting(*server), 200ms);
+  server->Stop();
+  EXPECT_EQ(Occurrences(server->Log(), "cannot accept connections"), 1) << server->Log();
+  EXPECT_EQ(Occurrences(server->Log(), "accepting connections again"), 1) << server->Log();
+}
+
+TEST_F(RapisrvTest, SilentClientsCostABoundedAmountAndNeverStopTheNextClient) {
+  // Room for many silent connections in this process, whatever the usual limit.
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+  const int silentCount = static_cast<int>(std::min<rlim_t>(1000, files.rlim_cur - 200));
+
+  auto server = StartServer();
+  std::this_thread::sleep_for(200ms);
+  const int idle = OpenFiles(*server);
+  {
+    // One silent client: a greeted client is served meanwhile, and the
+    // silent one is closed after the greeting time.
+    SocketChannel silent(ConnectUnixSocket(socket));
+    auto client = Connect();
+    ASSERT_TRUE(client);
+    EXPECT_NE(CreateAndOpen(*client), INVALID_HANDLE_VALUE);
+    std::string body;
+    EXPECT_EQ(silent.Receive(body, Deadline()), Channel::Status::Closed);
+  }
+  std::vector<int> silent;
+  for (int i = 0; i < silentCount; ++i) {
+    const int fd = ConnectUnixSocket(socket);
+    if (fd >= 0) silent.push_back(fd);
+  }
+  EXPECT_EQ(static_cast<int>(silent.size()), silentCount);
+  EXPECT_LE(OpenFiles(*server), idle + 64 + 1);
+  EXPECT_TRUE(Connect()) << "served once the silent connections are dropped";
+  EXPECT_TRUE(OpenFilesFallTo(*server, idle + 1));
+  for (const int fd : silent) close(fd);
+  server->Stop();
+  const std::string log = server->Log();
+  EXPECT_NE(log.find("no greeting within"), std::string::npos) << log;
+  EXPECT_NE(log.find("refused a connection: 64 connections are open"), std::string::npos) << log;
+}
+
+TEST_F(RapisrvTest, TheDeviceItMakesIsPrivateAndAnOpenOneIsPointedOut) {
+  const auto device = dir / "new" / "device";
+  {
+    testing_support::ScopedUmask usual(0022);
+    RapisrvProcess server(device, socket, dir / "new.log");
+    ASSERT_TRUE(server.WaitUntilListening()) << server.Log();
+    auto client = Connect();
+    ASSERT_TRUE(client);
+    ASSERT_NE(CreateAndOpen(*client), INVALID_HANDLE_VALUE);
+    for (const auto& path : {dir / "new", device}) {
+      EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_all) << path;
+    }
+    for (const char* name : {"objectstore.db", "objectstore.db-wal", "objectstore.db-shm"}) {
+      EXPECT_EQ(std::filesystem::status(device / name).permissions(),
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+          << name;
+    }
+    EXPECT_EQ(server.Log().find("open to other users"), std::string::npos) << server.Log();
+  }
+  ASSERT_EQ(chmod(device.c_str(), 0755), 0);
+  RapisrvProcess server(device, socket, dir / "open.log");
+  ASSERT_TRUE(server.WaitUntilListening()) << server.Log();
+  server.Stop();
+  EXPECT_EQ(Occurrences(server.Log(), "open to other users"), 1) << server.Log();
+  EXPECT_EQ(std::filesystem::status(device).permissions() & std::filesystem::perms::others_read,
+            std::filesystem::perms::others_read)
+      << "the folder's mode is left alone";
 }
 
 }  // namespace

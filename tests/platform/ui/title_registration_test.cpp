@@ -17,9 +17,9 @@ using ::testing::ElementsAre;
 class uiTitleRegistration : public FrameTest {};
 
 TEST_F(uiTitleRegistration, SecondStartFindsTheFirstAndBringsItToTheFront) {
+  const std::string pid = std::to_string(getpid());
   const std::u16string title =
-      u"Sample " + std::u16string(u"\u00e9t\u00e9 ") +
-      std::u16string(std::to_string(getpid()).begin(), std::to_string(getpid()).end());
+      u"Sample " + std::u16string(u"\u00e9t\u00e9 ") + std::u16string(pid.begin(), pid.end());
   std::vector<std::string> activations;
   std::unique_ptr<ui::TitleRegistration> registration;
   StartProgram([&](TestFrame& main) {

@@ -48,6 +48,9 @@ TEST_F(RunTest, ScreenshotOfTheFrontWindowIsAPngOfItsSize) {
   ASSERT_TRUE(qt.backend.SaveScreenshot(file, &error)) << error;
   const QImage image(QString::fromStdString(file.string()));
   EXPECT_EQ(image.size(), widget->size());
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "a picture of the window is its owner's alone";
   std::filesystem::remove(file);
 }
 
