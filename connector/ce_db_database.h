@@ -55,6 +55,8 @@ class CCeDBDatabase {
   bool Delete(rapi::CEOID oid);
 
   rapi::RapiClient& client() { return client_; }
+  // The device's code for the last call it refused (CeGetLastError).
+  rapi::DWORD LastError() const { return client_.CeGetLastError(); }
   rapi::HANDLE handle() const { return handle_; }
   rapi::CEOID objectId() const { return oid_; }
 

@@ -1,5 +1,7 @@
 #include "connector/dependant_delete.h"
 
+#include <vector>
+
 #include "connector/kind_cursor.h"
 #include "connector/remote_record.h"
 
@@ -9,9 +11,7 @@ namespace {
 // Deletes the record `oid` when it is of `kind`; whether it was.
 bool DeleteOfKind(CCeDBDatabase& db, rapi::CEOID oid, store::Kind kind) {
   CRemoteRecord record;
-  if (!record.ReadByObjectId(oid, kind, db)) return false;
-  record.Delete(kind, db);
-  return true;
+  return record.ReadByObjectId(oid, kind, db) && record.Delete(kind, db);
 }
 
 }  // namespace
@@ -22,12 +22,17 @@ bool DeletePlannedPayment(CCeDBDatabase& db, rapi::CEOID oid) {
   return DeleteOfKind(db, oid, store::Kind::PlannedPayment);
 }
 
+// The expenses are collected first: the walk and the deletions share the
+// database's one position.
 bool DeleteTrip(CCeDBDatabase& db, rapi::CEOID oid) {
-  if (!DeleteOfKind(db, oid, store::Kind::Trip)) return false;
-  CKindCursor expenses(db, store::Kind::TravelExpense, oid);
-  for (expenses.Begin(); !expenses.AtEnd(); expenses.Advance())
-    DeleteOfKind(db, expenses.Current().ObjectId(), store::Kind::TravelExpense);
-  return true;
+  std::vector<rapi::CEOID> expenses;
+  CKindCursor walk(db, store::Kind::TravelExpense, oid);
+  for (walk.Begin(); !walk.AtEnd(); walk.Advance()) expenses.push_back(walk.Current().ObjectId());
+  if (walk.error() != 0 || !DeleteOfKind(db, oid, store::Kind::Trip)) return false;
+  bool all = true;
+  for (rapi::CEOID expense : expenses)
+    all = DeleteOfKind(db, expense, store::Kind::TravelExpense) && all;
+  return all;
 }
 
 }  // namespace connector

@@ -1,5 +1,6 @@
 // Deleting a record of the device together with what belongs to it. Each
-// answers whether the record was found (and so deleted).
+// answers whether the record was found and deleted, with all that belongs
+// to it.
 #pragma once
 
 #include "connector/ce_db_database.h"

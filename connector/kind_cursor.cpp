@@ -14,12 +14,19 @@ void CKindCursor::Advance() {
 }
 
 void CKindCursor::Settle(rapi::CEOID oid) {
-  for (;;) {
-    atEnd_ = oid == 0 || !current_.ReadCurrent(db_);
-    if (atEnd_ || parent_ == 0 || current_.GetUInt32(store::kParentIdProperty) == parent_) return;
+  for (; oid != 0; oid = db_.NextEqual(kind_)) {
+    if (!current_.ReadCurrent(db_)) {
+      ++skipped_;
+    } else if (parent_ == 0 || current_.GetUInt32(store::kParentIdProperty) == parent_) {
+      atEnd_ = false;
+      return;
+    }
     current_.Clear();
-    oid = db_.NextEqual(kind_);
   }
+  atEnd_ = true;
+  // A seek past the last record leaves ERROR_NO_MORE_ITEMS; anything else failed.
+  const std::uint32_t last = db_.IsOpen() ? db_.LastError() : rapi::ERROR_INVALID_HANDLE;
+  error_ = last == rapi::ERROR_NO_MORE_ITEMS ? 0 : last;
 }
 
 }  // namespace connector

@@ -1,7 +1,9 @@
 // CKindCursor: walks the records of one kind in the database's order (the
 // database open on its `Kind` sort order), optionally only those whose
 // `ParentId` is a given object id. Every enumeration of the connector goes
-// through it.
+// through it. A damaged record (one that cannot be read) is skipped and
+// counted; a connection or store that fails ends the walk, and error() says
+// so, so that a short walk never passes for a complete one.
 #pragma once
 
 #include "connector/ce_db_database.h"
@@ -21,6 +23,9 @@ class CKindCursor {
   // Moves to the next one and reads it.
   void Advance();
   bool AtEnd() const { return atEnd_; }
+  // Once AtEnd(): 0 when every record was walked, else the device's error code.
+  std::uint32_t error() const { return error_; }
+  int skipped() const { return skipped_; }
   // The record reached. REQUIRES: not AtEnd().
   const CRemoteRecord& Current() const { return current_; }
 
@@ -34,6 +39,8 @@ class CKindCursor {
   rapi::CEOID parent_;
   CRemoteRecord current_;
   bool atEnd_ = true;
+  std::uint32_t error_ = 0;
+  int skipped_ = 0;
 };
 
 }  // namespace connector

@@ -109,9 +109,9 @@ bool CRemoteRecord::Add(CCeDBDatabase& db) {
   return oid_ != 0;
 }
 
-void CRemoteRecord::Delete(store::Kind kind, CCeDBDatabase& db) {
+bool CRemoteRecord::Delete(store::Kind kind, CCeDBDatabase& db) {
   CRemoteRecord current;
-  if (current.ReadByObjectId(oid_, kind, db)) db.Delete(current.ObjectId());
+  return current.ReadByObjectId(oid_, kind, db) && db.Delete(current.ObjectId());
 }
 
 }  // namespace connector

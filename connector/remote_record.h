@@ -58,8 +58,8 @@ class CRemoteRecord {
   // failure, when the record stays new). true when written.
   bool Add(CCeDBDatabase& db);
   // Deletes the record of this object id when it is of `kind` (one seek by
-  // object id and a kind check); nothing happens otherwise.
-  void Delete(store::Kind kind, CCeDBDatabase& db);
+  // object id and a kind check); whether it was deleted.
+  bool Delete(store::Kind kind, CCeDBDatabase& db);
 
   rapi::CEOID ObjectId() const { return oid_; }
   bool HasParent() const { return hasParent_; }

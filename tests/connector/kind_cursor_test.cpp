@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <string>
 
 #include "connector/dependant_delete.h"
 #include "connector/remote_record.h"
@@ -60,6 +63,26 @@ TEST_F(ConnectorKindCursorTest, AWalkGivesTheKindInStoredOrderAndAParentsChildre
   EXPECT_EQ(Walk(Kind::Trip), (std::vector<rapi::CEOID>{lyon, nice}));
   EXPECT_TRUE(Walk(Kind::CurrencyFactor).empty());
   EXPECT_TRUE(Walk(Kind::TravelExpense, Add(Kind::Trip)).empty()) << "a trip without expenses";
+}
+
+// A record that cannot be read is skipped and counted; the walk goes on and
+// ends as complete.
+TEST_F(ConnectorKindCursorTest, ADamagedRecordIsSkippedAndCounted) {
+  const rapi::CEOID first = Add(Kind::Booking);
+  const rapi::CEOID damaged = Add(Kind::Booking);
+  const rapi::CEOID last = Add(Kind::Booking);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "objectstore.db").c_str(), &raw), SQLITE_OK);
+  const std::string damage = "UPDATE records SET props = x'FFFF' WHERE oid = " + std::to_string(damaged);
+  EXPECT_EQ(sqlite3_exec(raw, damage.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(raw);
+
+  std::vector<rapi::CEOID> walked;
+  CKindCursor cursor(*db, Kind::Booking);
+  for (cursor.Begin(); !cursor.AtEnd(); cursor.Advance()) walked.push_back(cursor.Current().ObjectId());
+  EXPECT_EQ(walked, (std::vector<rapi::CEOID>{first, last}));
+  EXPECT_EQ(cursor.skipped(), 1);
+  EXPECT_EQ(cursor.error(), 0u);
 }
 
 TEST_F(ConnectorKindCursorTest, DeletingATripTakesItsTravelExpensesOnly) {
