@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "bench/seeded_device.h"
 #include "device/shell/default_view_table.h"
 #include "device/shell/orvendal_app.h"
 #include "device/shell/orvendal_resources.h"
@@ -38,17 +39,11 @@ constexpr sys::FileTime kHour = 36'000'000'000ull;
 // `count` bookings referring to entries of the account, type and object
 // tables, dated in no particular order. False when a step fails.
 bool FillDevice(const std::filesystem::path& device, const ui::ResourceChain& strings, int count) {
-  std::string error;
-  const auto objects = objstore::ObjectStore::Open(sys::ObjectStorePath(device), error);
-  store::BudgetDatabase database(objects.get(), store::kDatabaseName,
-                                 store::kSortOnKind | store::kSortOnParentId, store::kDatabaseType);
-  if (!database.OpenOrCreate(store::kSortOnKind)) return false;
-  const store::RecordTemplates templates = store::RecordTemplates::AtProgramStart();
-  store::RunCache cache;
-  store::StoreAccess access{database, templates, cache};
-  sys::ProfileStore profile(sys::RegistryPath(device));
-  store::SeedTables(access, profile, [&strings](int id) { return strings.LoadString(id); });
-  if (store::CreateCurrencySettings(access) == 0) return false;
+  bench::SeededDevice seeded(device, strings);
+  if (!seeded.ok()) return false;
+  store::BudgetDatabase& database = seeded.database();
+  const store::RecordTemplates& templates = seeded.templates();
+  store::StoreAccess& access = seeded.access();
   const auto accounts = store::EntriesOf(access, store::kAccountsTable);
   const auto incomes = store::EntriesOf(access, store::kIncomeTypesTable);
   const auto expenses = store::EntriesOf(access, store::kExpenseTypesTable);

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "bench/ratio_reporter.h"
+#include "bench/seeded_device.h"
 #include "device/planned/due_payments.h"
 #include "device/shell/default_view_table.h"
 #include "device/shell/orvendal_app.h"
@@ -54,17 +55,11 @@ double Since(Clock::time_point start) {
 // planned payments due from `first` on, a day apart. False when a step fails.
 bool FillDevice(const std::filesystem::path& device, const ui::ResourceChain& strings, int count,
                 sys::FileTime first) {
-  std::string error;
-  const auto objects = objstore::ObjectStore::Open(sys::ObjectStorePath(device), error);
-  store::BudgetDatabase database(objects.get(), store::kDatabaseName,
-                                 store::kSortOnKind | store::kSortOnParentId, store::kDatabaseType);
-  if (!database.OpenOrCreate(store::kSortOnKind)) return false;
-  const store::RecordTemplates templates = store::RecordTemplates::AtProgramStart();
-  store::RunCache cache;
-  store::StoreAccess access{database, templates, cache};
-  sys::ProfileStore profile(sys::RegistryPath(device));
-  store::SeedTables(access, profile, [&strings](int id) { return strings.LoadString(id); });
-  if (store::CreateCurrencySettings(access) == 0) return false;
+  bench::SeededDevice seeded(device, strings);
+  if (!seeded.ok()) return false;
+  store::BudgetDatabase& database = seeded.database();
+  const store::RecordTemplates& templates = seeded.templates();
+  store::StoreAccess& access = seeded.access();
   store::CurrencySettingsValues values;
   values.base = store::EntriesOf(access, store::kCurrenciesTable).front().id;
   store::WriteCurrencySettings(access, values);

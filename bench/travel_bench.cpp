@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "bench/seeded_device.h"
 #include "device/shell/default_view_table.h"
 #include "device/shell/orvendal_app.h"
 #include "device/shell/orvendal_resources.h"
@@ -48,17 +49,10 @@ constexpr sys::FileTime kDay = 864'000'000'000ull;
 // ids of those trips go to `busy`. False when a step fails.
 bool FillDevice(const std::filesystem::path& device, const ui::ResourceChain& strings,
                 std::vector<store::CEOID>& busy) {
-  std::string error;
-  const auto objects = objstore::ObjectStore::Open(sys::ObjectStorePath(device), error);
-  store::BudgetDatabase database(objects.get(), store::kDatabaseName,
-                                 store::kSortOnKind | store::kSortOnParentId, store::kDatabaseType);
-  if (!database.OpenOrCreate(store::kSortOnKind)) return false;
-  const store::RecordTemplates templates = store::RecordTemplates::AtProgramStart();
-  store::RunCache cache;
-  store::StoreAccess access{database, templates, cache};
-  sys::ProfileStore profile(sys::RegistryPath(device));
-  store::SeedTables(access, profile, [&strings](int id) { return strings.LoadString(id); });
-  if (store::CreateCurrencySettings(access) == 0) return false;
+  bench::SeededDevice seeded(device, strings);
+  if (!seeded.ok()) return false;
+  store::BudgetDatabase& database = seeded.database();
+  const store::RecordTemplates& templates = seeded.templates();
   for (int i = 0; i < kTrips; ++i) {
     namespace field = store::trip;
     auto trip = store::BudgetRecord::New(templates, store::Kind::Trip);
