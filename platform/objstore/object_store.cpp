@@ -1,5 +1,5 @@
 // Opening the store file, its databases and handles. Records: object_store_records.cpp.
-#include "platform/objstore/object_store.h"
+#include "platform/objstore/object_store_impl.h"
 
 #include <sqlite3.h>
 
@@ -147,27 +147,29 @@ std::unique_ptr<ObjectStore> ObjectStore::Open(const std::filesystem::path& path
     sqlite3_close(db);
     return nullptr;
   }
-  std::unique_ptr<ObjectStore> store(new ObjectStore(db, path));
-  if (!store->locks_->ok()) {
+  auto store = std::make_unique<ObjectStoreImpl>(db, path);
+  if (!store->LocksReady()) {
     error = "cannot open the object store " + path.string() + ": its lock file cannot be opened";
     return nullptr;
   }
   return store;
 }
 
-ObjectStore::ObjectStore(sqlite3* db, const std::filesystem::path& path)
+bool ObjectStoreImpl::LocksReady() const { return locks_->ok(); }
+
+ObjectStoreImpl::ObjectStoreImpl(sqlite3* db, const std::filesystem::path& path)
     : db_(db), lockPath_(path.string() + "-handles"),
       locks_(std::make_unique<HandleLocks>(lockPath_)) {
   BuildQueries();
 }
 
-ObjectStore::~ObjectStore() {
+ObjectStoreImpl::~ObjectStoreImpl() {
   statements_.clear();
   if (transactionDepth_ > 0) Exec(db_, "ROLLBACK");
   sqlite3_close(db_);
 }
 
-bool ObjectStore::BeginTransaction() {
+bool ObjectStoreImpl::BeginTransaction() {
   if (transactionDepth_ > 0) {
     if (transactionDoomed_) return Fail(ERROR_GEN_FAILURE);
     ++transactionDepth_;
@@ -180,7 +182,7 @@ bool ObjectStore::BeginTransaction() {
   return true;
 }
 
-bool ObjectStore::CommitTransaction() {
+bool ObjectStoreImpl::CommitTransaction() {
   if (transactionDepth_ == 0) return Fail(ERROR_INVALID_PARAMETER);
   if (--transactionDepth_ > 0) return !transactionDoomed_ || Fail(ERROR_GEN_FAILURE);
   std::uint32_t fault = faults_ ? faults_->Check(StoreCall::kCommit) : 0;
@@ -194,7 +196,7 @@ bool ObjectStore::CommitTransaction() {
   return Fail(fault);
 }
 
-void ObjectStore::RollbackTransaction() {
+void ObjectStoreImpl::RollbackTransaction() {
   if (transactionDepth_ == 0) return;
   if (--transactionDepth_ > 0) {
     transactionDoomed_ = true;
@@ -204,27 +206,27 @@ void ObjectStore::RollbackTransaction() {
   ++writeEpoch_;
 }
 
-StatementUse ObjectStore::Prepare(const std::string& sql) {
+StatementUse ObjectStoreImpl::Prepare(const std::string& sql) {
   auto& slot = statements_[sql];
   if (!slot) slot = std::make_unique<Statement>(db_, sql);
   return StatementUse(*slot);
 }
 
-std::uint32_t ObjectStore::Fail(std::uint32_t code) {
+std::uint32_t ObjectStoreImpl::Fail(std::uint32_t code) {
   lastError_ = code;
   return 0;
 }
 
-std::uint32_t ObjectStore::FailSql() { return Fail(ErrorOf(sqlite3_errcode(db_))); }
+std::uint32_t ObjectStoreImpl::FailSql() { return Fail(ErrorOf(sqlite3_errcode(db_))); }
 
-ObjectStore::OpenDb* ObjectStore::Find(DbHandle handle) {
+ObjectStoreImpl::OpenDb* ObjectStoreImpl::Find(DbHandle handle) {
   auto it = handles_.find(handle);
   if (it != handles_.end()) return &it->second;
   Fail(ERROR_INVALID_HANDLE);
   return nullptr;
 }
 
-CEOID ObjectStore::CreateDatabase(std::u16string_view name, std::uint32_t type,
+CEOID ObjectStoreImpl::CreateDatabase(std::u16string_view name, std::uint32_t type,
                                   std::span<const SortOrder> sortOrders) {
   if (name.empty() || name.size() > kMaxDatabaseName || sortOrders.size() > kMaxSortOrders)
     return Fail(ERROR_INVALID_PARAMETER);
@@ -257,7 +259,7 @@ CEOID ObjectStore::CreateDatabase(std::u16string_view name, std::uint32_t type,
   return oid;
 }
 
-CEOID ObjectStore::NextOid() {
+CEOID ObjectStoreImpl::NextOid() {
   StatementUse next = Prepare(
       "UPDATE counters SET value = value + 1 WHERE name = 'next_oid' RETURNING value - 1");
   if (next->Step() != SQLITE_ROW) return FailSql();
@@ -266,7 +268,7 @@ CEOID ObjectStore::NextOid() {
   return static_cast<CEOID>(oid);
 }
 
-bool ObjectStore::LoadSortOrders(CEOID oid, std::vector<SortOrder>& sortOrders) {
+bool ObjectStoreImpl::LoadSortOrders(CEOID oid, std::vector<SortOrder>& sortOrders) {
   StatementUse query = Prepare("SELECT sorts FROM databases WHERE oid = :oid");
   query->Bind(":oid", std::int64_t{oid});
   if (query->Step() != SQLITE_ROW) return Fail(ERROR_FILE_NOT_FOUND);
@@ -274,7 +276,7 @@ bool ObjectStore::LoadSortOrders(CEOID oid, std::vector<SortOrder>& sortOrders) 
   return true;
 }
 
-DbHandle ObjectStore::OpenDatabase(CEOID& oid, std::u16string_view name, CEPROPID sortPropid) {
+DbHandle ObjectStoreImpl::OpenDatabase(CEOID& oid, std::u16string_view name, CEPROPID sortPropid) {
   if (oid == 0) {
     StatementUse byName = Prepare("SELECT oid FROM databases WHERE name = :name");
     byName->Bind(":name", sys::ToUtf8(name));
@@ -310,7 +312,7 @@ DbHandle ObjectStore::OpenDatabase(CEOID& oid, std::u16string_view name, CEPROPI
   return handle;
 }
 
-bool ObjectStore::CloseHandle(DbHandle handle) {
+bool ObjectStoreImpl::CloseHandle(DbHandle handle) {
   OpenDb* open = Find(handle);
   if (!open) return false;
   locks_->Release(open->db);
@@ -319,7 +321,7 @@ bool ObjectStore::CloseHandle(DbHandle handle) {
   return true;
 }
 
-bool ObjectStore::DeleteDatabase(CEOID oid) {
+bool ObjectStoreImpl::DeleteDatabase(CEOID oid) {
   DatabaseInfo info;
   if (!GetDatabaseInfo(oid, info)) return false;
   HandleLocks::Exclusive claim(lockPath_, oid);
@@ -337,7 +339,7 @@ bool ObjectStore::DeleteDatabase(CEOID oid) {
   return true;
 }
 
-std::vector<DatabaseInfo> ObjectStore::ListDatabases(std::uint32_t type) {
+std::vector<DatabaseInfo> ObjectStoreImpl::ListDatabases(std::uint32_t type) {
   std::vector<DatabaseInfo> list;
   StatementUse query = Prepare(kDatabaseRows + std::string("WHERE :type = 0 OR d.type = :type ORDER BY d.oid"));
   query->Bind(":type", std::int64_t{type});
@@ -348,7 +350,7 @@ std::vector<DatabaseInfo> ObjectStore::ListDatabases(std::uint32_t type) {
   return list;
 }
 
-bool ObjectStore::GetDatabaseInfo(CEOID oid, DatabaseInfo& info) {
+bool ObjectStoreImpl::GetDatabaseInfo(CEOID oid, DatabaseInfo& info) {
   StatementUse query = Prepare(kDatabaseRows + std::string("WHERE d.oid = :oid"));
   query->Bind(":oid", std::int64_t{oid});
   if (query->Step() != SQLITE_ROW) return Fail(ERROR_FILE_NOT_FOUND);

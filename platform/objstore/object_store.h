@@ -21,30 +21,19 @@
 // LastError() (see errors.h).
 #pragma once
 
-#include <chrono>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/objstore/fault_injector.h"
 #include "platform/objstore/prop_val.h"
-#include "platform/objstore/sort_key.h"
 #include "platform/objstore/transaction_scope.h"
 
-struct sqlite3;
-
 namespace objstore {
-
-class HandleLocks;
-class Statement;
-class StatementUse;
 
 using DbHandle = std::uint32_t;
 inline constexpr DbHandle kInvalidHandle = 0xFFFFFFFF;
@@ -81,111 +70,57 @@ class ObjectStore : public Transactional {
   // A file that is not a valid store (not SQLite, another program's SQLite
   // file, damaged) is refused: null, with `error` naming the file and why.
   static std::unique_ptr<ObjectStore> Open(const std::filesystem::path& path, std::string& error);
-  ~ObjectStore() override;
+  ~ObjectStore() override = default;
   ObjectStore(const ObjectStore&) = delete;
   ObjectStore& operator=(const ObjectStore&) = delete;
 
   // The code left by the last call that failed (ERROR_SUCCESS after success).
-  std::uint32_t LastError() const { return lastError_; }
+  virtual std::uint32_t LastError() const = 0;
   // How many records ReadRecord has handed out since the store was opened,
   // so callers can check that a walk reads each record once.
-  std::uint64_t RecordsRead() const { return recordsRead_; }
+  virtual std::uint64_t RecordsRead() const = 0;
   // Tests: `faults` (null: none) decides which later record writes, deletes
   // and commits fail. REQUIRES: it outlives its use here.
-  void SetFaultInjector(FaultInjector* faults) { faults_ = faults; }
+  virtual void SetFaultInjector(FaultInjector* faults) = 0;
 
-  // --- transactions (see TransactionScope) ---------------------------------
-  bool BeginTransaction() override;
-  bool CommitTransaction() override;
-  void RollbackTransaction() override;
+  // Transactions: BeginTransaction, CommitTransaction and RollbackTransaction
+  // of Transactional (see TransactionScope).
 
   // --- databases -----------------------------------------------------------
   // New database; its object id, 0 on failure (ERROR_DUP_NAME when the name
   // is taken, ERROR_INVALID_PARAMETER for an empty or over-long name, more
   // than four sort orders or a sort flag other than 0).
-  CEOID CreateDatabase(std::u16string_view name, std::uint32_t type,
-                       std::span<const SortOrder> sortOrders);
+  virtual CEOID CreateDatabase(std::u16string_view name, std::uint32_t type,
+                               std::span<const SortOrder> sortOrders) = 0;
   // Opens the database `oid`, or when `oid` is 0 the one named `name`, which
   // then sets `oid`. `sortPropid` 0 orders by object id; otherwise it must be
   // one of the database's sort orders. The position starts on the first record.
-  DbHandle OpenDatabase(CEOID& oid, std::u16string_view name, CEPROPID sortPropid);
-  bool CloseHandle(DbHandle handle);
+  virtual DbHandle OpenDatabase(CEOID& oid, std::u16string_view name, CEPROPID sortPropid) = 0;
+  virtual bool CloseHandle(DbHandle handle) = 0;
   // Refused with ERROR_SHARING_VIOLATION while any handle to it is open in
   // any process, this one included.
-  bool DeleteDatabase(CEOID oid);
+  virtual bool DeleteDatabase(CEOID oid) = 0;
   // Every database whose type is `type`, or all when `type` is 0, by object id.
-  std::vector<DatabaseInfo> ListDatabases(std::uint32_t type = 0);
-  bool GetDatabaseInfo(CEOID oid, DatabaseInfo& info);
+  virtual std::vector<DatabaseInfo> ListDatabases(std::uint32_t type = 0) = 0;
+  virtual bool GetDatabaseInfo(CEOID oid, DatabaseInfo& info) = 0;
 
   // --- records of an open database -----------------------------------------
   // Moves the position; returns the object id reached, 0 when none (the
   // position then stands past the last record).
-  CEOID Seek(DbHandle handle, SeekType type, std::int64_t value);
-  CEOID SeekValue(DbHandle handle, SeekType type, const PropVal& value);
+  virtual CEOID Seek(DbHandle handle, SeekType type, std::int64_t value) = 0;
+  virtual CEOID SeekValue(DbHandle handle, SeekType type, const PropVal& value) = 0;
   // Reads every property of the current record into `props`, in stored order;
   // returns its object id, 0 when there is none or it is damaged.
-  CEOID ReadRecord(DbHandle handle, std::vector<PropVal>& props);
+  virtual CEOID ReadRecord(DbHandle handle, std::vector<PropVal>& props) = 0;
   // `oid` 0 writes a new record at the end of the object id sequence;
   // otherwise each property replaces the one with the same property id (or
   // is appended; CEDB_PROPDELETE removes it). Returns the record's object id,
   // 0 on failure (ERROR_NO_DATA for an empty list). The position is unchanged.
-  CEOID WriteRecord(DbHandle handle, CEOID oid, std::span<const PropVal> props);
-  bool DeleteRecord(DbHandle handle, CEOID oid);
+  virtual CEOID WriteRecord(DbHandle handle, CEOID oid, std::span<const PropVal> props) = 0;
+  virtual bool DeleteRecord(DbHandle handle, CEOID oid) = 0;
 
- private:
-  // A record in the active order, with its stored properties as read.
-  struct Row {
-    CEOID oid = 0;
-    SortKey key;
-    std::string props;
-    std::chrono::steady_clock::time_point readAt;
-    std::uint64_t writeEpoch = 0;  // writes through this store before it was read
-  };
-  struct OpenDb {
-    CEOID db = 0;
-    int slot = -1;  // index of the active sort order; -1: object id order
-    std::vector<SortOrder> sortOrders;
-    enum class At { Start, Row, End } at = At::Start;  // Start: the first record
-    Row current;             // valid when at == At::Row
-    std::deque<Row> ahead;   // the rows right after `current`, read ahead
-  };
-  enum Query { kFirst, kLast, kAfter, kBefore, kEqual, kAt, kQueryCount };
-
-  ObjectStore(sqlite3* db, const std::filesystem::path& path);
-  void BuildQueries();
-  StatementUse Prepare(const std::string& sql);
-  CEOID NextOid();
-  // Record `code` as the last error; return 0, the failure result of the calls.
-  std::uint32_t Fail(std::uint32_t code);
-  std::uint32_t FailSql();
-  OpenDb* Find(DbHandle handle);
-  bool LoadSortOrders(CEOID oid, std::vector<SortOrder>& sortOrders);
-  // The index of a sort slot (-1: object id order) is made when first used.
-  bool EnsureIndex(int slot);
-  // Runs a positioning query: the first row becomes current and, for the
-  // forward queries, the following ones are kept as read-ahead. `value` is
-  // the offset, or the object id for kAt.
-  CEOID MoveTo(OpenDb& open, Query query, std::int64_t value, const SortKey* equal = nullptr);
-  CEOID StepForward(OpenDb& open);
-  void Resolve(OpenDb& open);
-  bool IsFresh(const Row& row) const;
-  CEOID Reach(OpenDb& open, Row row);
-  CEOID ReachEnd(OpenDb& open);
-
-  sqlite3* db_;
-  std::filesystem::path lockPath_;
-  std::unique_ptr<HandleLocks> locks_;
-  std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
-  std::map<DbHandle, OpenDb> handles_;
-  std::vector<std::vector<std::string>> sql_;  // [slot + 1][query]
-  unsigned indexed_ = 0;  // bit slot + 1: the index of that slot exists
-  std::uint64_t writeEpoch_ = 0;
-  DbHandle nextHandle_ = 1;
-  std::uint32_t lastError_ = 0;
-  std::uint64_t recordsRead_ = 0;
-  FaultInjector* faults_ = nullptr;
-  int transactionDepth_ = 0;
-  bool transactionDoomed_ = false;  // an inner level rolled back
+ protected:
+  ObjectStore() = default;
 };
 
 }  // namespace objstore

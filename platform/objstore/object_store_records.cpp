@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/objstore/errors.h"
-#include "platform/objstore/object_store.h"
+#include "platform/objstore/object_store_impl.h"
 #include "platform/objstore/prop_codec.h"
 #include "platform/objstore/sqlite_statement.h"
 
@@ -39,7 +39,7 @@ void MergeProps(std::vector<PropVal>& record, std::span<const PropVal> changes) 
 // the next oid with the same key, else the first of a greater key with the
 // same missing flag, else the first with a greater flag: three index ranges
 // merged in order (a row-value range would scan every row of the same key).
-void ObjectStore::BuildQueries() {
+void ObjectStoreImpl::BuildQueries() {
   sql_.clear();
   for (int slot = -1; slot < static_cast<int>(kMaxSortOrders); ++slot) {
     const std::string s = std::to_string(slot);
@@ -70,7 +70,7 @@ void ObjectStore::BuildQueries() {
   }
 }
 
-bool ObjectStore::EnsureIndex(int slot) {
+bool ObjectStoreImpl::EnsureIndex(int slot) {
   const unsigned bit = 1u << (slot + 1);
   if (indexed_ & bit) return true;
   const std::string sql =
@@ -83,25 +83,25 @@ bool ObjectStore::EnsureIndex(int slot) {
   return true;
 }
 
-bool ObjectStore::IsFresh(const Row& row) const {
+bool ObjectStoreImpl::IsFresh(const Row& row) const {
   return row.writeEpoch == writeEpoch_ &&
          std::chrono::steady_clock::now() - row.readAt < kReadAheadLifetime;
 }
 
-CEOID ObjectStore::Reach(OpenDb& open, Row row) {
+CEOID ObjectStoreImpl::Reach(OpenDb& open, Row row) {
   open.current = std::move(row);
   open.at = OpenDb::At::Row;
   lastError_ = ERROR_SUCCESS;
   return open.current.oid;
 }
 
-CEOID ObjectStore::ReachEnd(OpenDb& open) {
+CEOID ObjectStoreImpl::ReachEnd(OpenDb& open) {
   open.at = OpenDb::At::End;
   open.ahead.clear();
   return Fail(ERROR_NO_MORE_ITEMS);
 }
 
-CEOID ObjectStore::MoveTo(OpenDb& open, Query query, std::int64_t value, const SortKey* equal) {
+CEOID ObjectStoreImpl::MoveTo(OpenDb& open, Query query, std::int64_t value, const SortKey* equal) {
   open.ahead.clear();
   if (!EnsureIndex(open.slot)) {
     open.at = OpenDb::At::End;
@@ -139,7 +139,7 @@ CEOID ObjectStore::MoveTo(OpenDb& open, Query query, std::int64_t value, const S
 }
 
 // One record forward: from the read-ahead while it is fresh, else by a query.
-CEOID ObjectStore::StepForward(OpenDb& open) {
+CEOID ObjectStoreImpl::StepForward(OpenDb& open) {
   if (!open.ahead.empty() && IsFresh(open.ahead.front())) {
     Row next = std::move(open.ahead.front());
     open.ahead.pop_front();
@@ -149,11 +149,11 @@ CEOID ObjectStore::StepForward(OpenDb& open) {
 }
 
 // A handle stands on "the first record" until it first moves.
-void ObjectStore::Resolve(OpenDb& open) {
+void ObjectStoreImpl::Resolve(OpenDb& open) {
   if (open.at == OpenDb::At::Start) MoveTo(open, kFirst, 0);
 }
 
-CEOID ObjectStore::Seek(DbHandle handle, SeekType type, std::int64_t value) {
+CEOID ObjectStoreImpl::Seek(DbHandle handle, SeekType type, std::int64_t value) {
   OpenDb* open = Find(handle);
   if (!open) return 0;
   // Counts and object ids are 32-bit on the platform; anything wider is no seek.
@@ -186,7 +186,7 @@ CEOID ObjectStore::Seek(DbHandle handle, SeekType type, std::int64_t value) {
   return ReachEnd(*open);
 }
 
-CEOID ObjectStore::SeekValue(DbHandle handle, SeekType type, const PropVal& value) {
+CEOID ObjectStoreImpl::SeekValue(DbHandle handle, SeekType type, const PropVal& value) {
   OpenDb* open = Find(handle);
   if (!open) return 0;
   if (open->slot < 0 || open->sortOrders[open->slot].propid != value.propid)
@@ -201,7 +201,7 @@ CEOID ObjectStore::SeekValue(DbHandle handle, SeekType type, const PropVal& valu
   return ReachEnd(*open);
 }
 
-CEOID ObjectStore::ReadRecord(DbHandle handle, std::vector<PropVal>& props) {
+CEOID ObjectStoreImpl::ReadRecord(DbHandle handle, std::vector<PropVal>& props) {
   props.clear();
   OpenDb* open = Find(handle);
   if (!open) return 0;
@@ -226,7 +226,7 @@ CEOID ObjectStore::ReadRecord(DbHandle handle, std::vector<PropVal>& props) {
   return current.oid;
 }
 
-CEOID ObjectStore::WriteRecord(DbHandle handle, CEOID oid, std::span<const PropVal> props) {
+CEOID ObjectStoreImpl::WriteRecord(DbHandle handle, CEOID oid, std::span<const PropVal> props) {
   OpenDb* open = Find(handle);
   if (!open) return 0;
   if (props.empty()) return Fail(ERROR_NO_DATA);
@@ -277,7 +277,7 @@ CEOID ObjectStore::WriteRecord(DbHandle handle, CEOID oid, std::span<const PropV
   return oid;
 }
 
-bool ObjectStore::DeleteRecord(DbHandle handle, CEOID oid) {
+bool ObjectStoreImpl::DeleteRecord(DbHandle handle, CEOID oid) {
   OpenDb* open = Find(handle);
   if (!open) return false;
   if (faults_)
