@@ -5,37 +5,29 @@
 
 namespace store {
 
+LocalKindSource::LocalKindSource(BudgetDatabase& database, Kind kind)
+    : database_(database),
+      kind_(kind),
+      seekValue_(objstore::PropVal::UI2(kKindProperty, static_cast<std::uint16_t>(kind))) {}
+
+std::uint32_t LocalKindSource::SeekFirst() { return database_.SeekFirstEqual(seekValue_); }
+
+std::uint32_t LocalKindSource::SeekNext() { return database_.SeekNextEqual(seekValue_); }
+
+bool LocalKindSource::Read(BudgetRecord& record) {
+  record = BudgetRecord::FromCurrent(database_, kind_);
+  return !record.IsEmpty();
+}
+
+std::uint32_t LocalKindSource::EndError() {
+  if (!database_.IsOpen()) return objstore::ERROR_INVALID_HANDLE;
+  const std::uint32_t last = database_.LastError();
+  return last == objstore::ERROR_NO_MORE_ITEMS ? 0 : last;
+}
+
 RecordCursor::RecordCursor(BudgetDatabase& database, Kind kind, CEOID parentFilter)
-    : database_(database), kind_(kind),
-      seekValue_(objstore::PropVal::UI2(kKindProperty, static_cast<std::uint16_t>(kind))),
-      parentFilter_(parentFilter) {
-  SettleFrom(database_.SeekFirstEqual(seekValue_));
-}
-
-void RecordCursor::Advance() {
-  if (!atEnd_) SettleFrom(database_.SeekNextEqual(seekValue_));
-}
-
-void RecordCursor::SettleFrom(CEOID oid) {
-  for (; oid != 0; oid = database_.SeekNextEqual(seekValue_)) {
-    current_ = BudgetRecord::FromCurrent(database_, kind_);
-    if (current_.IsEmpty()) {
-      ++skipped_;
-      continue;
-    }
-    if (parentFilter_ == 0 || current_.ParentId() == parentFilter_) {
-      atEnd_ = false;
-      return;
-    }
-  }
-  current_ = BudgetRecord();
-  atEnd_ = true;
-  // A seek past the last record leaves ERROR_NO_MORE_ITEMS; anything else failed.
-  if (!database_.IsOpen()) {
-    error_ = objstore::ERROR_INVALID_HANDLE;
-  } else if (database_.LastError() != objstore::ERROR_NO_MORE_ITEMS) {
-    error_ = database_.LastError();
-  }
+    : walk_(LocalKindSource(database, kind), parentFilter) {
+  walk_.Begin();
 }
 
 }  // namespace store
