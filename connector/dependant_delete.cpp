@@ -1,9 +1,8 @@
 #include "connector/dependant_delete.h"
 
-#include <vector>
-
 #include "connector/kind_cursor.h"
 #include "connector/remote_record.h"
+#include "store/trip_deletion.h"
 
 namespace connector {
 namespace {
@@ -22,17 +21,10 @@ bool DeletePlannedPayment(CCeDBDatabase& db, rapi::CEOID oid) {
   return DeleteOfKind(db, oid, store::Kind::PlannedPayment);
 }
 
-// The expenses are collected first: the walk and the deletions share the
-// database's one position.
 bool DeleteTrip(CCeDBDatabase& db, rapi::CEOID oid) {
-  std::vector<rapi::CEOID> expenses;
-  CKindCursor walk(db, store::Kind::TravelExpense, oid);
-  for (walk.Begin(); !walk.AtEnd(); walk.Advance()) expenses.push_back(walk.Current().ObjectId());
-  if (walk.error() != 0 || !DeleteOfKind(db, oid, store::Kind::Trip)) return false;
-  bool all = true;
-  for (rapi::CEOID expense : expenses)
-    all = DeleteOfKind(db, expense, store::Kind::TravelExpense) && all;
-  return all;
+  return store::DeleteTripAndExpenses(
+      store::KindWalk<RemoteKindSource>(RemoteKindSource(db, store::Kind::TravelExpense), oid), oid,
+      [&db](rapi::CEOID record, store::Kind kind) { return DeleteOfKind(db, record, kind); });
 }
 
 }  // namespace connector

@@ -5,6 +5,7 @@
 #include "platform/objstore/transaction_scope.h"
 #include "store/budget_record.h"
 #include "store/record_cursor.h"
+#include "store/trip_deletion.h"
 
 namespace store {
 namespace {
@@ -60,13 +61,11 @@ bool DeleteRecordOfKind(BudgetDatabase& database, Kind kind, CEOID oid) {
 
 bool DeleteTrip(BudgetDatabase& database, CEOID trip) {
   objstore::TransactionScope transaction(database);
-  if (!transaction.ok()) return false;
-  const std::vector<CEOID> expenses =
-      Referencing(database, Kind::TravelExpense, kParentIdProperty, trip);
-  if (!DeleteRecordOfKind(database, Kind::Trip, trip)) return false;
-  for (CEOID expense : expenses)
-    if (!database.DeleteRecord(expense)) return false;
-  return transaction.Commit();
+  return transaction.ok() &&
+         DeleteTripAndExpenses(
+             KindWalk<LocalKindSource>(LocalKindSource(database, Kind::TravelExpense), trip), trip,
+             [&database](CEOID oid, Kind kind) { return DeleteRecordOfKind(database, kind, oid); }) &&
+         transaction.Commit();
 }
 
 int DeleteReferencing(BudgetDatabase& database, Kind kind, PropertyId property, std::uint32_t value) {
