@@ -48,6 +48,10 @@ void CBookingDlg::OnTransferClicked() {
   const std::vector<std::uint32_t> listed = session_.booking_id_list;
   const std::uint32_t current = session_.current_booking_id;
   objstore::TransactionScope transaction(access_.database);
+  if (!transaction.ok()) {
+    ui::ShowMessage(system(), res::IDS_CREATE_FAILED, ui::Buttons::kOk);
+    return;
+  }
   if (!Post()) return;
   CTransferDlg transfer(system(), access_, session_);
   transfer.DoModal();

@@ -38,8 +38,10 @@ class TransactionScope {
   TransactionScope& operator=(const TransactionScope&) = delete;
 
   bool ok() const { return open_; }
-  // REQUIRES: ok(). False when nothing of the transaction was written.
+  // False when nothing of the transaction was written (also when it never
+  // opened, or was committed already).
   bool Commit() {
+    if (!open_) return false;
     open_ = false;
     return store_.CommitTransaction();
   }
