@@ -90,11 +90,6 @@ void CMainFrame::OnClose() {
   Destroy();
 }
 
-void CMainFrame::StopRun() {
-  stopped_ = true;
-  system().Quit(0);
-}
-
 void CMainFrame::CloseWithoutPrompts() {
   if (!IsCreated()) return;
   if (CFormViewEx* view = active_form()) view->SaveIfModified();

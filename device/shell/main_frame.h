@@ -43,13 +43,8 @@ class CMainFrame : public ui::Frame {
   bool CreateWithFirstView(std::u16string_view title, int width, int height);
   CFormViewEx* active_form() const;
 
-  // Ends the run as closing the window would, without asking anything: every
-  // open dialog ends as Cancel would end it and the loops return; then
-  // CloseWithoutPrompts finishes the closing path.
-  void StopRun();
-  bool stopped() const { return stopped_; }
-  // The closing path without message 1002: the active view stores what it
-  // can, then the frame goes.
+  // The closing path without message 1002, once the loops have ended: the
+  // active view stores what it can, then the frame goes.
   void CloseWithoutPrompts();
 
  protected:
@@ -84,7 +79,6 @@ class CMainFrame : public ui::Frame {
   ShellContext& context_;
   COrvendalDoc& document_;
   bool activated_once_ = false;
-  bool stopped_ = false;
 };
 
 }  // namespace shell

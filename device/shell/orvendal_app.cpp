@@ -59,27 +59,28 @@ COrvendalApp::~COrvendalApp() {
 }
 
 int COrvendalApp::Run(sys::StopSignals* stop) {
-  switch (InitInstance()) {
-    case Startup::kOtherInstance:
-      return 0;
-    case Startup::kFailed:
-      return kExitStartupFailed;
-    case Startup::kDone:
-      break;
-  }
   if (stop) {
-    // The signal arrives on another thread: the frame is reached on this one,
-    // by handle, so a late request after the frame went does nothing.
-    stop->SetHandler([&system = system_, frame = frame_.handle()] {
-      system.PostFromAnyThread([&system, frame] {
-        if (auto* main = dynamic_cast<CMainFrame*>(system.Find(frame))) main->StopRun();
-      });
+    // The signal arrives on another thread; the loops end on this one, those
+    // of the start-up's dialogs too, each as Cancel would end it.
+    stop->SetHandler([this] {
+      stop_requested_ = true;
+      system_.PostFromAnyThread([&system = system_] { system.Quit(0); });
     });
   }
-  const int exit_code = system_.Run();
+  int exit_code = 0;
+  switch (InitInstance()) {
+    case Startup::kOtherInstance:
+      break;
+    case Startup::kFailed:
+      exit_code = kExitStartupFailed;
+      break;
+    case Startup::kDone:
+      exit_code = system_.Run();
+      break;
+  }
   // From here the program ends anyway; a second signal still ends it at once.
   if (stop) stop->SetHandler([] {});
-  if (frame_.stopped()) frame_.CloseWithoutPrompts();
+  if (stop_requested_) frame_.CloseWithoutPrompts();
   return exit_code;
 }
 

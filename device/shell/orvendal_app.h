@@ -21,6 +21,7 @@
 // The application's commands: about box (57664), support notice (32779),
 // currency settings (32798), help (57670) and exit (57665).
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -57,8 +58,9 @@ class COrvendalApp : public ui::CmdTarget {
 
   // Start-up, then the message loop; the exit code. A second instance ends
   // with 0, a start-up that failed with kExitStartupFailed. With `stop`,
-  // the first SIGTERM or SIGINT during the loop ends the run as closing the
-  // main window would, without prompts (CMainFrame::StopRun).
+  // the first SIGTERM or SIGINT ends the run as closing the main window
+  // would, without prompts: every loop ends (open dialogs as Cancel), then
+  // CMainFrame::CloseWithoutPrompts.
   int Run(sys::StopSignals* stop = nullptr);
 
   const std::u16string& app_name() const { return app_name_; }
@@ -93,6 +95,7 @@ class COrvendalApp : public ui::CmdTarget {
   CMainFrame frame_;
   CDatePicker hidden_date_picker_;
   std::unique_ptr<ui::TitleRegistration> title_registration_;
+  std::atomic<bool> stop_requested_{false};  // set by the signal watcher
 };
 
 }  // namespace shell
