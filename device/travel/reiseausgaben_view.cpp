@@ -227,7 +227,10 @@ void CReiseausgabenView::OnDelete() {
     return;
   }
   shell::ProgramState& state = context().state;
-  if (!store::DeleteTrip(context().database, static_cast<store::CEOID>(grid_.Key(row)))) return;
+  if (!store::DeleteTrip(context().database, static_cast<store::CEOID>(grid_.Key(row)))) {
+    ui::ShowMessage(system(), res::IDS_CHANGE_FAILED, ui::Buttons::kOk, ui::Icon::kExclamation);
+    return;
+  }
   state.data_changed = true;
   marks_ = {};  // nothing is left to write them into
   grid_.DeleteRow(row);  // selects the row now there, or the last: it is shown

@@ -134,6 +134,14 @@ TEST_F(TripsViewTest, NewTripDeleteAndTheExpenseList) {
     EXPECT_EQ(store::RecordCursor(context().database, store::Kind::TravelExpense).AtEnd(), true);
   });
   EXPECT_FALSE(Read(ids[0]).ObjectId());
+
+  // A delete the store refuses is told, and the trip stays listed.
+  Code([&] { context().database.Close(); });
+  ASSERT_EQ(run.Click(IDC_DELETE), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  EXPECT_EQ(run.ExpectMessage(res::IDS_CHANGE_FAILED), Status::Ok());
+  ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
+  EXPECT_EQ(run.ExpectRows(IDC_LIST, 1), Status::Ok());
 }
 
 }  // namespace
