@@ -22,8 +22,9 @@ struct LookupListTexts {
 // kAllItemData) when the list is marked with-all, and every `LookupEntry` of
 // the table in database order (its `EntryName`, data its object id). With
 // `keepSelection` the item selected before is selected again; when nothing
-// ends up selected in a non-empty list with `withDash`, "-" is. false (no
-// entries added) when the table's `LookupTable` record cannot be had.
+// ends up selected in a non-empty list with `withDash`, "-" is. false when
+// the table's `LookupTable` record cannot be had (no entries added) or the
+// walk over its entries broke off (the list holds those read).
 bool FillLookupList(LookupList& list, std::uint32_t tableNumber, bool withDash, bool keepSelection,
                     const LookupListTexts& texts, CLookupTableCache& tables, CCeDBDatabase& db);
 

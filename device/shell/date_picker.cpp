@@ -1,24 +1,14 @@
 #include "device/shell/date_picker.h"
 
 #include "platform/ui/style.h"
+#include "platform/ui/system_time.h"
 #include "platform/ui/window.h"
 
 namespace shell {
-namespace {
 
-ui::DateTime ToDateTime(const sys::SystemTime& time) {
-  return ui::DateTime{time.year, time.month, time.day, time.hour, time.minute, time.second,
-                      time.milliseconds};
-}
+using ui::FromSystemTime;
 
-sys::SystemTime ToSystemTime(const ui::DateTime& time) {
-  return sys::SystemTime{time.year,   time.month,  0,           time.day,
-                         time.hour,   time.minute, time.second, time.millisecond};
-}
-
-}  // namespace
-
-CDatePicker::CDatePicker() : value_(ToDateTime(sys::LocalNow())) {}
+CDatePicker::CDatePicker() : value_(FromSystemTime(sys::LocalNow())) {}
 
 bool CDatePicker::Create(std::uint32_t style, const ui::Rect& rect, ui::Window& parent, int id) {
   const ui::ControlTemplate control{.id = id, .kind = ui::ControlKind::kDatePicker,
@@ -41,7 +31,7 @@ void CDatePicker::Set(const ui::DateTime& value) {
 bool CDatePicker::Set(sys::FileTime value) {
   const sys::SystemTime time = sys::ToSystemTime(value);
   if (!sys::ToFileTime(time)) return false;
-  Set(ToDateTime(time));
+  Set(FromSystemTime(time));
   return true;
 }
 
@@ -50,13 +40,13 @@ void CDatePicker::SetNone() {
 }
 
 sys::FileTime CDatePicker::Get() const {
-  return sys::ToFileTime(ToSystemTime(value_)).value_or(0);
+  return sys::ToFileTime(ui::ToSystemTime(value_)).value_or(0);
 }
 
 ui::DateTime CDatePicker::ReadControl() const {
   const ui::DatePicker* shown = picker();
   if (shown && shown->value()) return *shown->value();
-  return ToDateTime(sys::LocalNow());
+  return FromSystemTime(sys::LocalNow());
 }
 
 const ui::MessageMap* CDatePicker::GetMessageMap() const {

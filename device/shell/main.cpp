@@ -3,12 +3,12 @@
 // (--script, headless unless --backend qt).
 #include <iostream>
 
-#include "device/shell/command_line.h"
 #include "device/shell/orvendal_program.h"
 #include "device/shell/orvendal_resources.h"
 #include "device/shell/pending_operations.h"
 #include "platform/sys/device.h"
 #include "platform/sys/stop_signals.h"
+#include "platform/ui/automation/program_options.h"
 #include "platform/ui/automation/script_runner.h"
 #include "platform/ui/qt/qt_run.h"
 
@@ -16,10 +16,12 @@ int main(int argc, char** argv) {
   // Before any thread starts: SIGTERM and SIGINT end the program as a close would.
   sys::StopSignals stop_signals;
   std::string error;
-  const std::optional<shell::CommandLine> options =
-      shell::ParseCommandLine(std::span<char* const>(argv + 1, argc - 1), &error);
+  const std::optional<ui::ProgramOptions> options =
+      ui::ParseProgramOptions(std::span<char* const>(argv + 1, argc - 1), "--device", &error);
   if (!options) {
-    std::cerr << "Orvendal: " << error << '\n' << shell::kUsage << '\n';
+    std::cerr << "Orvendal: " << error << '\n'
+              << "usage: Orvendal [--device DIR] [--script FILE] [--screenshot FILE] "
+                 "[--backend NAME]\n";
     return 2;
   }
   shell::OrvendalResources resources;
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
               << " cannot be loaded (" << error << ")\n";
     return 1;
   }
-  const std::filesystem::path device = options->device.value_or(sys::DeviceRoot());
+  const std::filesystem::path device = options->place.value_or(sys::DeviceRoot());
   // The device folder is private when made here; an older, open one is only pointed out.
   sys::CreateDeviceFolder(device);
   if (const std::string warning = sys::DeviceFolderWarning(device); !warning.empty())

@@ -60,6 +60,9 @@ class Backend {
   // return soon. The headless backend ignores it: automation delivers such
   // messages at its next step, which keeps runs deterministic.
   virtual void Wake() = 0;
+  // Shows every change made so far without taking any input: a long
+  // operation calls it between its steps so its progress can be seen.
+  virtual void Repaint() {}
 
   // Pixels per dialog unit, times 4 horizontally and times 8 vertically
   // (the average character's width and height in pixels).

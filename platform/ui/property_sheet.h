@@ -6,7 +6,8 @@
 // OK asks the shown page's OnKillActive, then tells every created page
 // OnOK and ends with kIdOk; Cancel tells them OnCancel and ends with
 // kIdCancel. A user's choice of another tab asks the shown page's
-// OnKillActive, which may refuse it.
+// OnKillActive, which may refuse it. F1 (the sheet has no menu) routes the
+// standard help command, kHelpCommand, from the sheet.
 
 #include <vector>
 
@@ -20,6 +21,7 @@ class PropertySheet : public Window {
   static constexpr int kTabsId = 12320;
   static constexpr int kApplyId = 12321;
   static constexpr int kHelpId = 9;
+  static constexpr int kHelpCommand = 57670;
 
   PropertySheet(WindowSystem& system, std::u16string_view caption);
   ~PropertySheet() override;

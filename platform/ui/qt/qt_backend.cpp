@@ -17,6 +17,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/property_sheet.h"
 #include "platform/ui/qt/key_map.h"
 #include "platform/ui/qt/menu_builder.h"
 #include "platform/ui/qt/top_level_widget.h"
@@ -95,6 +96,10 @@ class QtBackend::KeyFilter : public QObject {
                      [&taken, key, modifiers](Window& window) {
                        if (auto* frame = dynamic_cast<Frame*>(&window)) {
                          taken = frame->TranslateAccelerator(key, modifiers);
+                       } else if (auto* sheet = dynamic_cast<PropertySheet*>(&window);
+                                  sheet && key == Key::kF1 && modifiers == kNoModifier) {
+                         sheet->SendCommand(PropertySheet::kHelpCommand);
+                         taken = true;
                        }
                      });
     if (taken || (key != Key::kDelete && key != Key::kUp && key != Key::kDown)) return taken;
@@ -324,6 +329,11 @@ bool QtBackend::WaitForInput() {
   }
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   return true;
+}
+
+void QtBackend::Repaint() {
+  ApplyPending();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtBackend::Wake() {

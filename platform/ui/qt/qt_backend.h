@@ -54,6 +54,7 @@ class QtBackend : public Backend, private InputSink {
   void OnWaitCursor(bool on) override;
   bool WaitForInput() override;
   void Wake() override;
+  void Repaint() override;
   int CharWidth() const override;
   int CharHeight() const override;
   // Draws the front-most window (the main window when nothing is open over

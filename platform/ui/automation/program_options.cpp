@@ -1,12 +1,11 @@
-#include "device/shell/command_line.h"
+#include "platform/ui/automation/program_options.h"
 
-#include <string_view>
+namespace ui {
 
-namespace shell {
-
-std::optional<CommandLine> ParseCommandLine(std::span<char* const> arguments,
-                                            std::string* error) {
-  CommandLine line;
+std::optional<ProgramOptions> ParseProgramOptions(std::span<char* const> arguments,
+                                                  std::string_view place_option,
+                                                  std::string* error) {
+  ProgramOptions line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view option = arguments[i];
     if (i + 1 >= arguments.size()) {
@@ -16,8 +15,8 @@ std::optional<CommandLine> ParseCommandLine(std::span<char* const> arguments,
     const char* value = arguments[++i];
     if (option == "--script") {
       line.script = value;
-    } else if (option == "--device") {
-      line.device = value;
+    } else if (option == place_option) {
+      line.place = value;
     } else if (option == "--screenshot") {
       line.screenshot = value;
     } else if (option == "--backend") {
@@ -39,4 +38,4 @@ std::optional<CommandLine> ParseCommandLine(std::span<char* const> arguments,
   return line;
 }
 
-}  // namespace shell
+}  // namespace ui

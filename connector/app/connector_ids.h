@@ -1,0 +1,71 @@
+#pragma once
+// The numbers of the connector's own resources: its four dialogs, their
+// controls and its string table. Code and templates meet by these numbers.
+
+namespace connector::ids {
+
+// Dialogs.
+inline constexpr int IDD_REPORTS_PAGE = 129;     // "Rapports, exportation"
+inline constexpr int IDD_BACKUP_PAGE = 130;      // "Sauvegarde des données, importation"
+inline constexpr int IDD_UNRESOLVED_VALUE = 131;
+inline constexpr int IDD_PROGRESS = 132;
+
+// Page 129.
+inline constexpr int IDC_CONNECT = 10029;
+inline constexpr int IDC_BOOKINGS = 10001;  // record type radio buttons
+inline constexpr int IDC_PLANNED = 10002;
+inline constexpr int IDC_TRIPS = 10003;
+inline constexpr int IDC_PERIOD_FROM = 10000;
+inline constexpr int IDC_PERIOD_TO = 10004;
+inline constexpr int IDC_ACCOUNT = 1077;
+inline constexpr int IDC_EXPENSE_TYPE = 1015;
+inline constexpr int IDC_INCOME_TYPE = 10007;
+inline constexpr int IDC_TRIP = 10008;
+inline constexpr int IDC_ACCOUNT_LABEL = 10009;
+inline constexpr int IDC_EXPENSE_TYPE_LABEL = 10010;
+inline constexpr int IDC_INCOME_TYPE_LABEL = 10011;
+inline constexpr int IDC_TRIP_LABEL = 10012;
+inline constexpr int IDC_ALL_EXPENSES = 10013;  // deductibility radio buttons
+inline constexpr int IDC_DEDUCTIBLE = 10014;
+inline constexpr int IDC_NOT_DEDUCTIBLE = 10015;
+inline constexpr int IDC_ARCHIVE = 10019;
+inline constexpr int IDC_RESTORE_ARCHIVE = 10020;
+inline constexpr int IDC_DELETE = 10023;
+inline constexpr int IDC_DOCUMENTS = 10024;
+inline constexpr int IDC_REPORT = 10018;
+inline constexpr int IDC_EXPORT = 10017;
+inline constexpr int IDC_EXPORT_TEXT = 10025;
+inline constexpr int IDC_DATE_TEXT = 1006;  // hidden picker that turns dates into text
+inline constexpr int IDC_OBJECTS = 1016;    // hidden objects list, made at start
+
+// Page 130.
+inline constexpr int IDC_BACKUP = 10021;
+inline constexpr int IDC_RESTORE = 10022;
+inline constexpr int IDC_IMPORT = 10016;
+
+// Dialogs 131 and 132.
+inline constexpr int IDC_MESSAGE_TEXT = 1002;
+inline constexpr int IDC_SUPPRESS = 1005;
+inline constexpr int IDC_PROGRESS_TEXT = 1002;
+inline constexpr int IDC_PROGRESS_BAR = 1003;
+inline constexpr int IDC_PROGRESS_COUNTER = 1004;
+
+// Strings.
+inline constexpr int IDS_OLE_INIT_FAILED = 1000;
+inline constexpr int IDS_NO_CONNECTION = 1001;
+inline constexpr int IDS_DATABASE_NOT_OPENED = 1002;
+inline constexpr int IDS_ALL = 1022;
+inline constexpr int IDS_DASH = 1024;
+inline constexpr int IDS_LOADING_TABLES = 1025;
+inline constexpr int IDS_SEARCHING = 1026;
+inline constexpr int IDS_DEVICE_ACCESS_ERROR = 1071;
+inline constexpr int IDS_APP_NAME = 1080;
+inline constexpr int IDS_UNRESOLVED_VALUE = 1098;
+inline constexpr int IDS_CONFIRM_QUIT = 32883;
+inline constexpr int IDS_NOT_CONNECTED = 32884;
+inline constexpr int IDS_PROGRAM_ENDS = 32885;
+
+// The exit code after a failed connection or an operation that ends the program.
+inline constexpr int kExitConnectionEnded = 18;
+
+}  // namespace connector::ids

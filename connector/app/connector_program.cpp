@@ -1,0 +1,12 @@
+#include "connector/app/connector_program.h"
+
+namespace connector {
+
+int RunConnector(ui::WindowSystem& system, const std::filesystem::path& socket,
+                 ConnectLimits limits) {
+  SocketLink link(socket);
+  CConnectorApp app(system, link, limits);
+  return app.Run();
+}
+
+}  // namespace connector

@@ -1,0 +1,130 @@
+// The connector's French interface, compiled into the program: its two
+// property pages, the unresolved-value message, the progress dialog and its
+// string table.
+
+#include "connector/app/connector_resources.h"
+
+#include "connector/app/connector_ids.h"
+#include "platform/ui/template_layout.h"
+
+namespace connector {
+namespace {
+
+using namespace ids;
+using namespace ui::layout;
+namespace style = ui::style;
+
+// Page 129: Connect and the record type across the top; the selection
+// criteria on the left, the archive buttons on the right; report and export
+// with their texts below; the two notices at the foot.
+constexpr ui::Rect kPage{0, 0, 300, 250};
+constexpr Column kCriteria{.x = 10, .width = 205, .label_width = 85};
+constexpr Rows kCriteriaRows{.top = 30, .pitch = 15, .height = 12};
+constexpr ui::Rect kArchiveButtons{225, 45, 65, 14};
+constexpr ui::Rect ArchiveButton(int index) {
+  return {kArchiveButtons.x, kArchiveButtons.y + index * 17, kArchiveButtons.width,
+          kArchiveButtons.height};
+}
+constexpr ControlTemplate kReportsPage[] = {
+    Button(IDC_CONNECT, u"Connect", {21, 7, 50, 14}),
+    FirstRadio(IDC_BOOKINGS, u"É&critures", {85, 9, 60, 10}),
+    Radio(IDC_PLANNED, u"Opérations &prévues", {150, 9, 80, 10}),
+    Radio(IDC_TRIPS, u"&Voyages", {235, 9, 55, 10}),
+    Label(u"Période du", kCriteria.Label(kCriteriaRows, 0)),
+    DatePicker(IDC_PERIOD_FROM, {kCriteria.FieldX(), kCriteriaRows.Y(0), 55, 12}),
+    Label(u"au", Baseline({kCriteria.FieldX() + 58, kCriteriaRows.Y(0), 12, 12})),
+    DatePicker(IDC_PERIOD_TO, {kCriteria.FieldX() + 73, kCriteriaRows.Y(0), 55, 12}),
+    Text(IDC_ACCOUNT_LABEL, u"Compte", kCriteria.Label(kCriteriaRows, 1)),
+    DropList(IDC_ACCOUNT, kCriteria.Field(kCriteriaRows, 1), style::kSorted),
+    Text(IDC_EXPENSE_TYPE_LABEL, u"Catégorie de dépenses", kCriteria.Label(kCriteriaRows, 2)),
+    DropList(IDC_EXPENSE_TYPE, kCriteria.Field(kCriteriaRows, 2), style::kSorted),
+    Text(IDC_INCOME_TYPE_LABEL, u"Catégorie de recettes", kCriteria.Label(kCriteriaRows, 3)),
+    DropList(IDC_INCOME_TYPE, kCriteria.Field(kCriteriaRows, 3), style::kSorted),
+    Text(IDC_TRIP_LABEL, u"Voyage", kCriteria.Label(kCriteriaRows, 4)),
+    DropList(IDC_TRIP, kCriteria.Field(kCriteriaRows, 4)),
+    FirstRadio(IDC_ALL_EXPENSES, u"&Toutes les dépenses", kCriteria.Field(kCriteriaRows, 5)),
+    Radio(IDC_DEDUCTIBLE, u"Uniquement les dépenses &déductibles",
+          kCriteria.Field(kCriteriaRows, 6)),
+    Radio(IDC_NOT_DEDUCTIBLE, u"Uniquement les dépenses &non déductibles",
+          kCriteria.Field(kCriteriaRows, 7)),
+    Button(IDC_ARCHIVE, u"Archi&ver", ArchiveButton(0)),
+    Button(IDC_RESTORE_ARCHIVE, u"Re&staurer", ArchiveButton(1)),
+    Button(IDC_DELETE, u"Su&pprimer", ArchiveButton(2)),
+    Button(IDC_DOCUMENTS, u"&Documents", ArchiveButton(3)),
+    Button(IDC_REPORT, u"Établir &rapport...", {10, 153, 75, 14}),
+    Label(u"Établir un rapport sur la base\nde la sélection actuelle", {90, 152, 200, 18}),
+    Button(IDC_EXPORT, u"E&xporter", {10, 175, 75, 14}),
+    Text(IDC_EXPORT_TEXT, u"Exporter les pièces\nsélectionnées", {90, 174, 200, 18}),
+    Label(u"L'archivage déplace les saisies sélectionnées de l'ordinateur de poche dans un "
+          u"fichier situé sur l'ordinateur de bureau. Lors de leur récupération, ces saisies "
+          u"seront replacées dans la base de données de l'ordinateur de poche.",
+          {10, 197, 280, 26}),
+    Label(u"Les opérations de suppression ne peuvent être défaites.\nLes documents doivent être "
+          u"archivés manuellement.",
+          {10, 226, 280, 18}),
+    DatePicker(IDC_DATE_TEXT, {0, 0, 1, 1}, style::kHidden),
+};
+
+// Page 130: backup and restore, then import, each under its texts.
+constexpr ControlTemplate kBackupPage[] = {
+    Label(u"Sauvegarder la base de données complète", {10, 10, 280, 10}),
+    Label(u"La sauvegarde crée une copie complète de la base de données de l'ordinateur, y "
+          u"compris les tables. La restauration remplace la base de données par le contenu du "
+          u"fichier de sauvegarde. Les documents audiovisuels doivent être sauvegardés "
+          u"manuellement.",
+          {10, 24, 280, 42}),
+    Button(IDC_BACKUP, u"&Sauvegarder", {10, 70, 70, 14}),
+    Button(IDC_RESTORE, u"&Restaurer", {86, 70, 70, 14}),
+    Label(u"Importer des pièces externes dans Talvero 3.0", {10, 100, 280, 10}),
+    Label(u"Lors de l'importation, les catégories et sous-catégories sont prises implicitement "
+          u"en considération et recréées automatiquement dans la BD de l'ordinateur de poche. "
+          u"Les données existantes de l'ordinateur sont conservées.",
+          {10, 114, 280, 42}),
+    Button(IDC_IMPORT, u"&Importer", {10, 160, 70, 14}),
+};
+
+constexpr ControlTemplate kUnresolvedValue[] = {
+    Text(IDC_MESSAGE_TEXT, u"", {10, 10, 220, 40}, style::kCenter),
+    CheckBox(IDC_SUPPRESS, u"Don't show this message again", {10, 58, 150, 10}),
+    DefaultButton(ui::kIdOk, u"OK", {180, 56, 50, 14}),
+};
+
+constexpr ControlTemplate kProgress[] = {
+    Text(IDC_PROGRESS_TEXT, u"", {10, 8, 200, 10}),
+    {IDC_PROGRESS_BAR, ui::ControlKind::kProgressBar, u"", 0, {10, 22, 200, 10}},
+    Text(IDC_PROGRESS_COUNTER, u"", {10, 36, 200, 10}, style::kCenter),
+};
+
+constexpr ui::DialogTemplate kDialogs[] = {
+    {IDD_REPORTS_PAGE, u"Rapports, exportation", kPage, kReportsPage},
+    {IDD_BACKUP_PAGE, u"Sauvegarde des données, importation", kPage, kBackupPage},
+    {IDD_UNRESOLVED_VALUE, u"Talvero Connector", {0, 0, 240, 78}, kUnresolvedValue},
+    {IDD_PROGRESS, u"Talvero Connector", {0, 0, 220, 52}, kProgress},
+};
+
+constexpr ui::StringEntry kStrings[] = {
+    {IDS_OLE_INIT_FAILED, u"Erreur d'initialisation de la liaison OLE"},
+    {IDS_NO_CONNECTION, u"La connexion à l'ordinateur de poche n'a pas pu être établie."},
+    {IDS_DATABASE_NOT_OPENED, u"La base de données n'a pas pu être ouverte."},
+    {IDS_ALL, u"<Tout>"},
+    {IDS_DASH, u"-"},
+    {IDS_LOADING_TABLES, u"Chargement des tables..."},
+    {IDS_SEARCHING, u"Recherche des saisies..."},
+    {IDS_DEVICE_ACCESS_ERROR, u"Erreur d'accès à la base de données de l'ordinateur de poche"},
+    {IDS_APP_NAME, u"Talvero "},
+    {IDS_UNRESOLVED_VALUE,
+     u"La valeur de la zone \"%1\" de la saisie \"%2\" n'a pas pu être définie. La valeur "
+     u"introuvable est réinitialisée à \"?\"."},
+    {IDS_CONFIRM_QUIT, u"Etes-vous sûr de vouloir quitter ?"},
+    {IDS_NOT_CONNECTED, u"Non connecté au périphérique!"},
+    {IDS_PROGRAM_ENDS, u"Le programme va se terminer."},
+};
+
+constexpr ui::ResourceModule kModule{
+    .name = "TalveroConnector30", .dialogs = kDialogs, .strings = kStrings};
+
+}  // namespace
+
+const ui::ResourceModule& ConnectorResources() { return kModule; }
+
+}  // namespace connector

@@ -1,0 +1,53 @@
+#pragma once
+// CDialog1: the sheet's first page (129, "Rapports, exportation"). It
+// connects to the device (Connect, 10029: once connected the button stays
+// disabled and the page's lists are loaded; a failed connection or load
+// ends the program), chooses the record type (bookings, planned payments,
+// trips; each shows its own controls) and holds the selection criteria and
+// the buttons of the archive, restore, delete, documents, report and export
+// operations, each of which first checks the connection (32884). Closing the
+// window asks 32883 first.
+
+#include <memory>
+
+#include "connector/app/combo_lookup_list.h"
+#include "platform/ui/property_page.h"
+
+namespace connector {
+
+class CConnectorApp;
+
+class CDialog1 : public ui::PropertyPage {
+ public:
+  enum class RecordType { kBookings, kPlannedPayments, kTrips };
+
+  // REQUIRES: `app` outlives the page.
+  explicit CDialog1(CConnectorApp& app);
+  ~CDialog1() override;
+
+  RecordType record_type() const;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnClose() override;
+  const ui::MessageMap* GetMessageMap() const override;
+
+ private:
+  // Shows, hides, enables and disables the controls `type` uses.
+  void ApplyLayout(RecordType type);
+  void OnRecordType();
+  void OnConnect();
+  // Fills the lists; false when the device could not be read.
+  bool LoadLists();
+  void OnOperation();
+
+  CConnectorApp& app_;
+  // The page's lists as lookup lists, once the page exists.
+  std::unique_ptr<ComboLookupList> expense_types_;
+  std::unique_ptr<ComboLookupList> income_types_;
+  std::unique_ptr<ComboLookupList> accounts_;
+  std::unique_ptr<ComboLookupList> objects_;
+  std::unique_ptr<ComboLookupList> trips_;
+};
+
+}  // namespace connector
