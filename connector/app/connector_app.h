@@ -34,6 +34,8 @@ namespace connector {
 struct ConnectLimits {
   std::chrono::milliseconds event_wait{10'000};  // for the device's answer
   WatchdogLimits watchdog;                        // for the initialisation call
+  // For each call's answer: past it the device counts as gone.
+  std::chrono::milliseconds call_timeout = rapi::RapiClient::kDefaultCallTimeout;
 };
 
 class CConnectorApp : public ui::CmdTarget {

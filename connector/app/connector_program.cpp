@@ -4,7 +4,7 @@ namespace connector {
 
 int RunConnector(ui::WindowSystem& system, const std::filesystem::path& socket,
                  ConnectLimits limits) {
-  SocketLink link(socket);
+  SocketLink link(socket, limits.call_timeout);
   CConnectorApp app(system, link, limits);
   return app.Run();
 }
