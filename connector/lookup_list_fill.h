@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "connector/ce_db_database.h"
@@ -27,6 +28,18 @@ struct LookupListTexts {
 // walk over its entries broke off (the list holds those read).
 bool FillLookupList(LookupList& list, std::uint32_t tableNumber, bool withDash, bool keepSelection,
                     const LookupListTexts& texts, CLookupTableCache& tables, CCeDBDatabase& db);
+
+// One list of a fill of several: its table and whether it takes "-".
+struct LookupListFill {
+  LookupList& list;
+  std::uint32_t tableNumber;
+  bool withDash;
+};
+
+// FillLookupList for several lists at once, with one walk over the entries
+// of every table; false when any one list could not be filled completely.
+bool FillLookupLists(std::span<const LookupListFill> fills, bool keepSelection,
+                     const LookupListTexts& texts, CLookupTableCache& tables, CCeDBDatabase& db);
 
 // The text of the first item whose data is `oid`; empty when none has it.
 std::string EntryNameById(const LookupList& list, rapi::CEOID oid);

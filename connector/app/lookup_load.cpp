@@ -4,6 +4,7 @@
 #include "connector/app/trip_list.h"
 #include "connector/lookup_list_fill.h"
 #include "platform/sys/text.h"
+#include "store/schema.h"
 
 namespace connector {
 namespace {
@@ -14,22 +15,14 @@ bool Load(const SelectionLists& lists, OperationUi& ui, CCeDBDatabase& db,
           CLookupTableCache& tables) {
   const LookupListTexts texts{sys::ToAnsi(ui.Text(ids::IDS_DASH)),
                               sys::ToAnsi(ui.Text(ids::IDS_ALL))};
-  struct Fill {
-    LookupList& list;
-    std::uint32_t table;
-    bool with_dash;
-  };
-  const Fill fills[] = {{lists.expense_types, 1019, true},
-                        {lists.income_types, 1020, true},
-                        {lists.accounts, 1023, false},
-                        {lists.objects, 1052, true}};
+  const LookupListFill fills[] = {{lists.expense_types, store::kExpenseTypesTable, true},
+                                  {lists.income_types, store::kIncomeTypesTable, true},
+                                  {lists.accounts, store::kAccountsTable, false},
+                                  {lists.objects, store::kObjectsTable, true}};
+  // The four lists come from one walk over the entries: their steps follow it.
+  if (!FillLookupLists(fills, false, texts, tables, db)) return false;
   int position = 1;
-  for (const Fill& fill : fills) fill.list.Clear();
-  for (const Fill& fill : fills) {
-    if (!FillLookupList(fill.list, fill.table, fill.with_dash, false, texts, tables, db))
-      return false;
-    ui.Step(++position);
-  }
+  for (std::size_t i = 0; i < std::size(fills); ++i) ui.Step(++position);
   if (!RefillTripList(lists.trips, db)) return false;
   ui.Step(++position);
   for (LookupList* list : {&lists.expense_types, &lists.income_types, &lists.accounts})
