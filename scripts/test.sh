@@ -42,5 +42,5 @@ ctest --test-dir "$root/build" --output-on-failure -j2 || failed=1
 # as invalid (and no suppression can match there).
 sanitized asan "-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all" \
   test_sys test_objstore test_rapi test_ui test_ui_automation test_ui_qt test_store || failed=1
-sanitized tsan "-fsanitize=thread" test_sys test_rapi test_ui test_ui_automation || failed=1
+sanitized tsan "-fsanitize=thread" test_sys test_rapi test_ui test_ui_automation test_connector_app || failed=1
 exit "$failed"
