@@ -1,6 +1,7 @@
 #include "device/bookings/budget_sheet.h"
 
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -16,8 +17,11 @@ namespace booking = store::booking;
 namespace expense = store::travel_expense;
 
 using LineIndex = std::unordered_map<store::CEOID, BudgetLine*>;
-// Expense type -> the sum of a trip's travel expenses of that type.
-using TypeSums = std::unordered_map<store::CEOID, double>;
+// (trip, expense type) -> the sum of the trip's travel expenses of that type.
+using TripTypeSums = std::unordered_map<std::uint64_t, double>;
+std::uint64_t TripTypeKey(store::CEOID trip, store::CEOID type) {
+  return (std::uint64_t{trip} << 32) | type;
+}
 
 double Readable(double amount) { return std::isfinite(amount) ? amount : 0; }
 
@@ -150,20 +154,19 @@ TravelAlarm CheckEveryTrip(store::StoreAccess& access) {
   const store::CEOID table = store::GetTableRecord(access, store::kExpenseTypesTable);
   const std::vector<store::LookupItem> entries = store::EntriesOf(access, store::kExpenseTypesTable);
   const LimitMap limits = LimitMap::Read(access.database);
-  std::unordered_map<store::CEOID, TypeSums> sums;
-  for (const Trip& trip : trips) sums.try_emplace(trip.id);
+  TripTypeSums sums;
   for (store::RecordCursor walk(access.database, store::Kind::TravelExpense); !walk.AtEnd();
        walk.Advance()) {
     const store::BudgetRecord& record = walk.Current();
-    if (const auto trip = sums.find(record.ParentId()); trip != sums.end())
-      trip->second[record.GetUInt32(expense::ExpenseTypeId)] += TravelAmountOf(record);
+    sums[TripTypeKey(record.ParentId(), record.GetUInt32(expense::ExpenseTypeId))] +=
+        TravelAmountOf(record);
   }
 
   for (Trip& trip : trips) {
     std::vector<BudgetLine> lines = LinesOf(entries, limits, trip.id, table);
-    const TypeSums& of_trip = sums.at(trip.id);
     for (BudgetLine& line : lines) {
-      if (const auto sum = of_trip.find(line.entry); sum != of_trip.end()) line.reached = sum->second;
+      const auto sum = sums.find(TripTypeKey(trip.id, line.entry));
+      if (sum != sums.end()) line.reached = sum->second;
     }
     std::vector<std::u16string> over = ExcessLines(lines);
     if (!over.empty()) alarm.over.push_back({trip.id, std::move(trip.name), std::move(over)});

@@ -4,7 +4,9 @@
 // the store (there is no period). Sums are read in one pass: the table's
 // entries once, every limit record once (into a map by scope, table and
 // entry) and the bookings, or travel expenses, once, each added into its
-// entry through a hash map. Reading a sheet never writes.
+// entry through a hash map. Reading a sheet writes no record of its own (only
+// the lookup layer, as for every screen of a table, makes a table record that
+// is missing altogether).
 //
 // What a mode adds up per entry: accounts, incomes minus expenses of the
 // bookings with the entry as `AccountId`; income types, the incomes with it
