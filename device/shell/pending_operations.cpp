@@ -1,6 +1,7 @@
 #include "device/shell/pending_operations.h"
 
 #include "device/bookings/booking_dlg.h"
+#include "device/bookings/budget_commands.h"
 #include "device/planned/planned_commands.h"
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
@@ -34,9 +35,12 @@ bool PendingOperations::AskPassword(ShellContext& context) {
   return ShowTemplate(context, res::IDD_PASSWORD) == ui::kIdOk;
 }
 
-// The budget checks come with their features; nothing is exceeded yet.
-void PendingOperations::CheckExpenseBudgets(ShellContext&) {}
-void PendingOperations::CheckTravelBudgets(ShellContext&) {}
+void PendingOperations::CheckExpenseBudgets(ShellContext& context) {
+  bookings::CheckExpenseBudgets(context);
+}
+void PendingOperations::CheckTravelBudgets(ShellContext& context) {
+  bookings::CheckTravelBudgets(context);
+}
 
 void PendingOperations::RemindDuePayments(ShellContext& context) {
   planned::RemindDuePayments(context);
@@ -80,7 +84,7 @@ void PendingOperations::RunPasswordSettings(ShellContext& context) {
 }
 
 void PendingOperations::RunAlarmSettings(ShellContext& context) {
-  ShowTemplate(context, res::IDD_ALARM_SETTINGS);
+  bookings::RunAlarmSettings(context);
 }
 
 void PendingOperations::RunReminderSettings(ShellContext& context) {
@@ -121,7 +125,9 @@ bool PendingOperations::RunBookingsFilter(ShellContext&, bookings::BookingsFilte
 bool PendingOperations::RunPlannedFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
 bool PendingOperations::RunTripsFilter(ShellContext&, bookings::TripsFilter&) { return false; }
 void PendingOperations::RunAttachments(ShellContext&) {}
-void PendingOperations::RunBudget(ShellContext&, BudgetScope) {}
+void PendingOperations::RunBudget(ShellContext& context, BudgetScope scope) {
+  bookings::RunBudget(context, scope);
+}
 bool PendingOperations::RunTravelExpenseFilter(ShellContext&, TravelExpenseFilter&) {
   return false;
 }

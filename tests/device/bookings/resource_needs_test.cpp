@@ -18,7 +18,8 @@ TEST(bookingsResources, TheLibraryHoldsEveryResourceTheBookingsUse) {
 
   const int dialogs[] = {res::IDD_BOOKING, res::IDD_CONFIRM,  res::IDD_NOTES,
                          res::IDD_SPLIT,   res::IDD_TRANSFER, res::IDD_OVERVIEW,
-                         res::IDD_BOOKING_VIEW};
+                         res::IDD_BOOKING_VIEW, res::IDD_BUDGET, res::IDD_LIMIT,
+                         res::IDD_LIMIT_WARNING, res::IDD_ALARM_SETTINGS};
   const int menus[] = {res::IDR_POPUP_BOOKINGS, res::IDR_POPUP_PLANNED, res::IDR_POPUP_TRIPS};
   const int strings[] = {
       res::IDS_BOOKING_FIELDS_MISSING, res::IDS_CHANGE_FAILED, res::IDS_CONFIRM_DELETE,
@@ -36,12 +37,21 @@ TEST(bookingsResources, TheLibraryHoldsEveryResourceTheBookingsUse) {
       res::IDS_COLUMN_INCOME_EXPENSE, res::IDS_COLUMN_LODGING, res::IDS_COLUMN_MILEAGE,
       res::IDS_COLUMN_NAME, res::IDS_COLUMN_OBJECT, res::IDS_COLUMN_PRIVATE_BUSINESS,
       res::IDS_COLUMN_SUBSISTENCE, res::IDS_COLUMN_TRANSPORT, res::IDS_COLUMN_TRIP,
-      res::IDS_COLUMN_TRIP_PURPOSE, res::IDS_COLUMN_TRIP_REASON};
+      res::IDS_COLUMN_TRIP_PURPOSE, res::IDS_COLUMN_TRIP_REASON, res::IDS_BAD_AMOUNT_CHARACTER,
+      res::IDS_BUDGET_ACCOUNTS, res::IDS_BUDGET_INCOME_TYPES, res::IDS_BUDGET_EXPENSE_TYPES,
+      res::IDS_BUDGET_TRAVEL, res::IDS_COLUMN_BUDGET, res::IDS_COLUMN_ACTUAL,
+      res::IDS_COLUMN_PERCENT, res::IDS_COLUMN_LIMIT, res::IDS_TOTAL,
+      res::IDS_COLUMN_EXPENSE_CATEGORY, res::IDS_COLUMN_INCOME_CATEGORY};
   const ui::ControlNeed controls[] = {
       {res::IDD_OVERVIEW, res::overview::IDC_LIST, ui::ControlKind::kListView},
       {res::IDD_SPLIT, res::split::IDC_PARTS, ui::ControlKind::kListView},
       {res::IDD_BOOKING, res::booking::IDC_NAME, ui::ControlKind::kComboBox},
       {res::IDD_BOOKING, res::booking::IDC_DATE, ui::ControlKind::kDatePicker},
+      {res::IDD_BUDGET, res::budget::IDC_LIST, ui::ControlKind::kListView},
+      {res::IDD_LIMIT, res::limit::IDC_AMOUNT, ui::ControlKind::kEdit},
+      {res::IDD_LIMIT_WARNING, res::limit_warning::IDC_LIST, ui::ControlKind::kListBox},
+      {res::IDD_ALARM_SETTINGS, res::alarm_settings::IDC_EXPENSES_ACTIVE,
+       ui::ControlKind::kCheckBox},
   };
   const ui::ResourceNeeds needs{
       .dialogs = dialogs, .menus = menus, .strings = strings, .controls = controls};
