@@ -2,6 +2,9 @@
 
 #include "device/bookings/booking_dlg.h"
 #include "device/planned/planned_commands.h"
+#include "device/shell/database_admin_dlg.h"
+#include "device/shell/password_dlg.h"
+#include "device/shell/password_settings_dlg.h"
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
 #include "device/tables/currency_settings_dlg.h"
@@ -29,9 +32,9 @@ store::StoreAccess AccessOf(ShellContext& context) {
 
 }  // namespace
 
-// The password check comes with the password feature; the prompt's OK passes.
 bool PendingOperations::AskPassword(ShellContext& context) {
-  return ShowTemplate(context, res::IDD_PASSWORD) == ui::kIdOk;
+  CPasswordDlg dialog(context.system, context.profile);
+  return dialog.DoModal() == ui::kIdOk;
 }
 
 // The budget checks come with their features; nothing is exceeded yet.
@@ -72,11 +75,13 @@ void PendingOperations::RunMultimediaSettings(ShellContext& context) {
 }
 
 void PendingOperations::RunDatabaseAdmin(ShellContext& context) {
-  ShowTemplate(context, res::IDD_DATABASE_ADMIN);
+  CDatabaseAdminDlg dialog(context.system, context.object_store, context.database);
+  dialog.DoModal();
 }
 
 void PendingOperations::RunPasswordSettings(ShellContext& context) {
-  ShowTemplate(context, res::IDD_PASSWORD_SETTINGS);
+  CPasswordSettingsDlg dialog(context.system, context.profile);
+  dialog.DoModal();
 }
 
 void PendingOperations::RunAlarmSettings(ShellContext& context) {

@@ -5,6 +5,7 @@
 // settings check, the currency settings, the table management dialogs, the
 // booking editor, the planned payments (editor, reminder and its settings,
 // posting), the trip dialog and the travel expense list are the real ones.
+// So are the password prompt and settings and database administration.
 // The overview's other editors, the filter dialogs (the travel expense filter
 // too), attachments and budgets are not wired yet: they do nothing and
 // answer that they did not run (false).
