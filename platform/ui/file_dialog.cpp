@@ -1,5 +1,6 @@
 #include "platform/ui/file_dialog.h"
 
+#include "platform/sys/device.h"
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/window_system.h"
 
@@ -19,6 +20,21 @@ std::vector<FileDialog::Filter> ParseFilters(std::u16string_view filter) {
     filters.push_back({std::u16string(fields[i]), std::u16string(fields[i + 1])});
   }
   return filters;
+}
+
+// `full` as a device path when it lies inside `root` once links are
+// followed: a backslash before each component. Empty when it lies outside.
+std::u16string DevicePathUnder(const std::filesystem::path& root, const std::filesystem::path& full) {
+  std::error_code error;
+  const std::filesystem::path base = std::filesystem::weakly_canonical(root, error);
+  if (error) return {};
+  const std::filesystem::path target = std::filesystem::weakly_canonical(full, error);
+  if (error) return {};
+  const std::filesystem::path inside = target.lexically_relative(base);
+  if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".") return {};
+  std::u16string device;
+  for (const std::filesystem::path& part : inside) device += u"\\" + part.u16string();
+  return device;
 }
 
 }  // namespace
@@ -51,8 +67,13 @@ int FileDialog::DoModal() {
 
 bool FileDialog::UserChoose(const std::filesystem::path& chosen, std::string* refusal) {
   std::error_code error;
-  std::filesystem::path full = std::filesystem::absolute(chosen, error).lexically_normal();
-  if (error || full.filename().empty()) {
+  std::filesystem::path full;
+  if (!root_.empty() && chosen.native().starts_with('\\')) {
+    full = sys::HostPath(root_, chosen.u16string());
+  } else {
+    full = std::filesystem::absolute(chosen, error).lexically_normal();
+  }
+  if (error || full.empty() || full.filename().empty()) {
     *refusal = "a file name";
     return false;
   }
@@ -68,7 +89,15 @@ bool FileDialog::UserChoose(const std::filesystem::path& chosen, std::string* re
     *refusal = "an existing file at " + full.string();
     return false;
   }
-  path_ = full.u16string();
+  if (root_.empty()) {
+    path_ = full.u16string();
+  } else {
+    path_ = DevicePathUnder(root_, full);
+    if (path_.empty()) {
+      *refusal = "a file inside " + root_.string();
+      return false;
+    }
+  }
   answer_ = kIdOk;
   return true;
 }
