@@ -1,6 +1,8 @@
 #include "device/shell/pending_operations.h"
 
 #include "device/bookings/booking_dlg.h"
+#include "device/bookings/multimedia_dlg.h"
+#include "device/bookings/multimedia_settings_dlg.h"
 #include "device/planned/planned_commands.h"
 #include "device/shell/database_admin_dlg.h"
 #include "device/shell/password_dlg.h"
@@ -71,7 +73,8 @@ void PendingOperations::RunTableManager(ShellContext& context) {
 }
 
 void PendingOperations::RunMultimediaSettings(ShellContext& context) {
-  ShowTemplate(context, res::IDD_MULTIMEDIA_SETTINGS);
+  bookings::CMultimediaSettingsDlg dialog(context.system, context.profile);
+  dialog.DoModal();
 }
 
 void PendingOperations::RunDatabaseAdmin(ShellContext& context) {
@@ -103,6 +106,11 @@ void PendingOperations::RunBookingEditor(ShellContext& context) {
   dialog.DoModal();
 }
 
+void PendingOperations::RunAttachments(ShellContext& context) {
+  bookings::CMultimediaDlg dialog(context);
+  dialog.DoModal();
+}
+
 void PendingOperations::RunTripEditor(ShellContext& context) {
   travel::CTripDlg dialog(context);
   dialog.DoModal();
@@ -125,7 +133,6 @@ void PendingOperations::PostPlannedPayment(ShellContext& context) {
 bool PendingOperations::RunBookingsFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
 bool PendingOperations::RunPlannedFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
 bool PendingOperations::RunTripsFilter(ShellContext&, bookings::TripsFilter&) { return false; }
-void PendingOperations::RunAttachments(ShellContext&) {}
 void PendingOperations::RunBudget(ShellContext&, BudgetScope) {}
 bool PendingOperations::RunTravelExpenseFilter(ShellContext&, TravelExpenseFilter&) {
   return false;

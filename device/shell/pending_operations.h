@@ -5,9 +5,10 @@
 // settings check, the currency settings, the table management dialogs, the
 // booking editor, the planned payments (editor, reminder and its settings,
 // posting), the trip dialog and the travel expense list are the real ones.
-// So are the password prompt and settings and database administration.
+// So are the password prompt and settings, database administration and the
+// attachments with their settings.
 // The overview's other editors, the filter dialogs (the travel expense filter
-// too), attachments and budgets are not wired yet: they do nothing and
+// too) and budgets are not wired yet: they do nothing and
 // answer that they did not run (false).
 
 #include "device/shell/shell_operations.h"

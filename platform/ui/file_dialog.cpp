@@ -22,21 +22,6 @@ std::vector<FileDialog::Filter> ParseFilters(std::u16string_view filter) {
   return filters;
 }
 
-// `full` as a device path when it lies inside `root` once links are
-// followed: a backslash before each component. Empty when it lies outside.
-std::u16string DevicePathUnder(const std::filesystem::path& root, const std::filesystem::path& full) {
-  std::error_code error;
-  const std::filesystem::path base = std::filesystem::weakly_canonical(root, error);
-  if (error) return {};
-  const std::filesystem::path target = std::filesystem::weakly_canonical(full, error);
-  if (error) return {};
-  const std::filesystem::path inside = target.lexically_relative(base);
-  if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".") return {};
-  std::u16string device;
-  for (const std::filesystem::path& part : inside) device += u"\\" + part.u16string();
-  return device;
-}
-
 }  // namespace
 
 FileDialog::FileDialog(WindowSystem& system, Mode mode, std::u16string_view default_extension,
@@ -92,7 +77,7 @@ bool FileDialog::UserChoose(const std::filesystem::path& chosen, std::string* re
   if (root_.empty()) {
     path_ = full.u16string();
   } else {
-    path_ = DevicePathUnder(root_, full);
+    path_ = sys::DevicePathOf(root_, full);
     if (path_.empty()) {
       *refusal = "a file inside " + root_.string();
       return false;

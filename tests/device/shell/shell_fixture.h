@@ -70,7 +70,10 @@ class JournalOperations : public shell::PendingOperations {
   bool RunTripsFilter(shell::ShellContext&, bookings::TripsFilter&) override {
     return Note("trips filter");
   }
-  void RunAttachments(shell::ShellContext&) override { Note("attachments"); }
+  void RunAttachments(shell::ShellContext& context) override {
+    Note("attachments");
+    if (attachments_real) PendingOperations::RunAttachments(context);
+  }
   void RunBudget(shell::ShellContext&, shell::BudgetScope scope) override {
     const char* names[] = {"accounts", "income types", "expense types", "travel"};
     Note(std::string("budget ") + names[static_cast<int>(scope)]);
@@ -92,6 +95,8 @@ class JournalOperations : public shell::PendingOperations {
   std::function<void(shell::ShellContext&)> booking_editor;
   std::function<void(bookings::BookingsFilter&)> bookings_filter;
   bool password_ok = true;
+  // The attachments dialog runs besides the journal.
+  bool attachments_real = false;
   // The real password prompt instead of the answer password_ok.
   bool password_real = false;
   bool tables_filled = true;
