@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "device/bookings/multimedia_view.h"
+#include "device/shell/orvendal_resources.h"
+#include "platform/ui/resource_check.h"
 #include "platform/sys/text.h"
 #include "store/budget_record.h"
 #include "store/record_ops.h"
@@ -331,6 +333,36 @@ TEST_F(AttachmentsTest, TheDialogFromTheOverviewWritesAtOnceAndTellsAVanishedBoo
   ExpectEnabled({});
   ASSERT_EQ(run.Close(), Status::Ok());
   EXPECT_EQ(run.ExpectNone(), Status::Ok());
+}
+
+TEST(bookingsAttachmentResources, TheLibraryHoldsEveryResourceTheAttachmentsUse) {
+  shell::OrvendalResources resources;
+  std::string error;
+  ASSERT_TRUE(resources.EnsureLoaded(&error)) << error;
+  const int dialogs[] = {res::IDD_MULTIMEDIA_VIEW, res::IDD_MULTIMEDIA, res::IDD_MULTIMEDIA_SETTINGS,
+                         res::IDD_CONFIRM};
+  const int strings[] = {
+      res::IDS_FILTER_JPG, res::IDS_FILTER_WAV, res::IDS_FILTER_PROGRAMS, res::IDS_FILE_MISSING,
+      res::IDS_NO_VOICE_MESSAGE, res::IDS_STANDARD, res::IDS_STANDARD_RECORDER,
+      res::IDS_CONFIRM_UNLINK_PICTURE, res::IDS_CONFIRM_UNLINK_VOICE, res::IDS_INFORMATION_CAPTION,
+      res::IDS_YES, res::IDS_NO, res::IDS_CHANGE_FAILED, res::IDS_LABEL_EXPENSE_TYPE,
+      res::IDS_LABEL_INCOME_TYPE};
+  std::vector<ui::ControlNeed> controls;
+  for (int form : {res::IDD_MULTIMEDIA_VIEW, res::IDD_MULTIMEDIA}) {
+    for (int button : kButtons) controls.push_back({form, button, ui::ControlKind::kButton});
+    for (int edit : {IDC_DATE, IDC_DOCUMENT_NUMBER, IDC_NAME, IDC_TYPE, IDC_PICTURE_PATH,
+                     IDC_VOICE_PATH}) {
+      controls.push_back({form, edit, ui::ControlKind::kEdit});
+    }
+  }
+  for (int edit : {settings::IDC_RECORDER_PATH, settings::IDC_PLAYER_PATH}) {
+    controls.push_back({res::IDD_MULTIMEDIA_SETTINGS, edit, ui::ControlKind::kEdit});
+  }
+  for (int box : {settings::IDC_RECORDER_STANDARD, settings::IDC_PLAYER_STANDARD}) {
+    controls.push_back({res::IDD_MULTIMEDIA_SETTINGS, box, ui::ControlKind::kCheckBox});
+  }
+  const ui::ResourceNeeds needs{.dialogs = dialogs, .strings = strings, .controls = controls};
+  EXPECT_THAT(ui::FindMissingResources(resources.chain(), needs), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "device/shell/password_settings_dlg.h"
 #include "device/shell/password_verifier.h"
 #include "platform/sys/text.h"
+#include "platform/ui/resource_check.h"
 #include "tests/device/shell/shell_fixture.h"
 
 namespace shell_test {
@@ -252,6 +253,26 @@ TEST_F(shellPassword, WithoutASaltTheSettingsShow1029AndTheOldPasswordStays) {
   ASSERT_EQ(run.Answer(ui::kIdOk), Status::Ok());
   ASSERT_EQ(run.ExpectDialog(res::IDD_PASSWORD_SETTINGS), Status::Ok());
   EXPECT_EQ(Stored(), old);
+}
+
+TEST(shellPasswordResources, TheLibraryHoldsEveryResourceOfPasswordsAndAdministration) {
+  shell::OrvendalResources resources;
+  std::string error;
+  ASSERT_TRUE(resources.EnsureLoaded(&error)) << error;
+  const int dialogs[] = {res::IDD_PASSWORD, res::IDD_PASSWORD_SETTINGS, res::IDD_DATABASE_ADMIN};
+  const int strings[] = {res::IDS_WRONG_PASSWORD,          res::IDS_PASSWORDS_DIFFER,
+                         res::IDS_CHANGE_FAILED,           res::IDS_CONFIRM_DELETE_DATABASE,
+                         res::IDS_DATABASE_NOT_DELETED,    res::IDS_DATABASE_DELETED,
+                         res::IDS_OWN_DATABASE_DELETED};
+  const ui::ControlNeed controls[] = {
+      {res::IDD_PASSWORD, IDC_PASSWORD, ui::ControlKind::kEdit},
+      {res::IDD_PASSWORD_SETTINGS, IDC_PASSWORD, ui::ControlKind::kEdit},
+      {res::IDD_PASSWORD_SETTINGS, IDC_CONFIRMATION, ui::ControlKind::kEdit},
+      {res::IDD_PASSWORD_SETTINGS, IDC_ACTIVE, ui::ControlKind::kCheckBox},
+      {res::IDD_DATABASE_ADMIN, res::database_admin::IDC_DATABASES, ui::ControlKind::kListBox},
+  };
+  const ui::ResourceNeeds needs{.dialogs = dialogs, .strings = strings, .controls = controls};
+  EXPECT_THAT(ui::FindMissingResources(resources.chain(), needs), ::testing::IsEmpty());
 }
 
 }  // namespace
