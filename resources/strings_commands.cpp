@@ -1,6 +1,7 @@
 // Command prompts ("status-bar prompt\ntooltip") and the messages and labels
 // numbered 32771-32887.
 
+#include "resources/installation_programs.h"
 #include "resources/library_parts.h"
 #include "resources/resource_ids.h"
 
@@ -48,7 +49,7 @@ constexpr ui::StringEntry kCommandStrings[] = {
     {IDS_CRITERION_INCOME_TYPE, u"Type de recette"},
     {IDS_CRITERION_EXPENSE_TYPE, u"Type de dépense"},
     {IDS_PERIOD_TO, u"au"},
-    {IDS_STANDARD_RECORDER, u"SndRec32.exe"},
+    {IDS_STANDARD_RECORDER, installation::kStandardRecorder},
     {IDS_STANDARD, u"Standard"},
     {IDS_INFORMATION_CAPTION, u"Information ..."},
     {IDS_NEW_ENTRY_NAME, u"[Nouvelle saisie]"},

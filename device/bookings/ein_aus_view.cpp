@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "device/bookings/lookup_lists.h"
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
 #include "platform/sys/clock.h"
@@ -21,13 +22,6 @@ store::BudgetRecord LoadBooking(store::BudgetDatabase& database, std::uint32_t b
   store::BudgetRecord record;
   record.LoadRecord(booking, store::LoadBy::ObjectId, database, store::Kind::Booking);
   return record;
-}
-
-// The text of lookup entry `entry`; empty for 0 or an entry that is gone.
-std::u16string EntryText(store::BudgetDatabase& database, store::CEOID entry) {
-  store::BudgetRecord record;
-  record.LoadRecord(entry, store::LoadBy::ObjectId, database, store::Kind::LookupEntry);
-  return record.GetString(store::lookup_entry::EntryName);
 }
 
 }  // namespace

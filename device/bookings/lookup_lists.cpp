@@ -1,6 +1,7 @@
 #include "device/bookings/lookup_lists.h"
 
 #include "platform/ui/message_box.h"
+#include "store/budget_record.h"
 #include "resources/resource_ids.h"
 
 namespace bookings {
@@ -17,6 +18,12 @@ bool FillLookupLists(ui::WindowSystem& system, store::StoreAccess& access,
   for (const LookupFill& fill : fills) filled &= FillLookupList(access, fill);
   if (!filled) ui::ShowMessage(system, res::IDS_TABLES_EMPTY, ui::Buttons::kOk);
   return filled;
+}
+
+std::u16string EntryText(store::BudgetDatabase& database, store::CEOID entry) {
+  store::BudgetRecord record;
+  record.LoadRecord(entry, store::LoadBy::ObjectId, database, store::Kind::LookupEntry);
+  return record.GetString(store::lookup_entry::EntryName);
 }
 
 }  // namespace bookings

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "device/tables/lookup_combo.h"
 #include "store/store_access.h"
@@ -21,5 +22,8 @@ bool FillLookupList(store::StoreAccess& access, const LookupFill& fill);
 // Fills every list; when any table is empty shows 32831 once and answers false.
 bool FillLookupLists(ui::WindowSystem& system, store::StoreAccess& access,
                      std::initializer_list<LookupFill> fills);
+
+// The text of lookup entry `entry`; empty for 0 or an entry that is gone.
+std::u16string EntryText(store::BudgetDatabase& database, store::CEOID entry);
 
 }  // namespace bookings

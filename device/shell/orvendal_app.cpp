@@ -46,7 +46,8 @@ COrvendalApp::COrvendalApp(ui::WindowSystem& system, const std::filesystem::path
                 store::kSortOnKind | store::kSortOnParentId, store::kDatabaseType),
       templates_(store::RecordTemplates::AtProgramStart()),
       profile_(sys::RegistryPath(device)),
-      context_{system, state_, database_, templates_, profile_, report_files_, operations, views_},
+      context_{system,        state_,     database_, templates_,           profile_,
+               report_files_, operations, views_,    object_store_.get(), device_},
       frame_(context_, document_) {
   system_.SetApplication(this);
   system_.SetAppName(app_name_);

@@ -2,7 +2,12 @@
 
 #include "device/bookings/booking_dlg.h"
 #include "device/bookings/budget_commands.h"
+#include "device/bookings/multimedia_dlg.h"
+#include "device/bookings/multimedia_settings_dlg.h"
 #include "device/planned/planned_commands.h"
+#include "device/shell/database_admin_dlg.h"
+#include "device/shell/password_dlg.h"
+#include "device/shell/password_settings_dlg.h"
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
 #include "device/tables/currency_settings_dlg.h"
@@ -30,9 +35,9 @@ store::StoreAccess AccessOf(ShellContext& context) {
 
 }  // namespace
 
-// The password check comes with the password feature; the prompt's OK passes.
 bool PendingOperations::AskPassword(ShellContext& context) {
-  return ShowTemplate(context, res::IDD_PASSWORD) == ui::kIdOk;
+  CPasswordDlg dialog(context.system, context.profile);
+  return dialog.DoModal() == ui::kIdOk;
 }
 
 void PendingOperations::CheckExpenseBudgets(ShellContext& context) {
@@ -72,15 +77,18 @@ void PendingOperations::RunTableManager(ShellContext& context) {
 }
 
 void PendingOperations::RunMultimediaSettings(ShellContext& context) {
-  ShowTemplate(context, res::IDD_MULTIMEDIA_SETTINGS);
+  bookings::CMultimediaSettingsDlg dialog(context.system, context.profile);
+  dialog.DoModal();
 }
 
 void PendingOperations::RunDatabaseAdmin(ShellContext& context) {
-  ShowTemplate(context, res::IDD_DATABASE_ADMIN);
+  CDatabaseAdminDlg dialog(context.system, context.object_store, context.database);
+  dialog.DoModal();
 }
 
 void PendingOperations::RunPasswordSettings(ShellContext& context) {
-  ShowTemplate(context, res::IDD_PASSWORD_SETTINGS);
+  CPasswordSettingsDlg dialog(context.system, context.profile);
+  dialog.DoModal();
 }
 
 void PendingOperations::RunAlarmSettings(ShellContext& context) {
@@ -99,6 +107,11 @@ void PendingOperations::RunBookingEditor(ShellContext& context) {
   bookings::CBookingDlg dialog(
       context.system, AccessOf(context),
       {state.current_booking_id, state.booking_id_list, state.data_changed}, mode);
+  dialog.DoModal();
+}
+
+void PendingOperations::RunAttachments(ShellContext& context) {
+  bookings::CMultimediaDlg dialog(context);
   dialog.DoModal();
 }
 
@@ -124,7 +137,6 @@ void PendingOperations::PostPlannedPayment(ShellContext& context) {
 bool PendingOperations::RunBookingsFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
 bool PendingOperations::RunPlannedFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
 bool PendingOperations::RunTripsFilter(ShellContext&, bookings::TripsFilter&) { return false; }
-void PendingOperations::RunAttachments(ShellContext&) {}
 void PendingOperations::RunBudget(ShellContext& context, BudgetScope scope) {
   bookings::RunBudget(context, scope);
 }

@@ -3,6 +3,9 @@
 // other features: the run's state and the objects that live for the whole run.
 // The application owns every object named here.
 
+#include <filesystem>
+
+#include "platform/objstore/object_store.h"
 #include "platform/sys/profile_store.h"
 #include "store/budget_database.h"
 #include "store/record_templates.h"
@@ -27,6 +30,10 @@ struct ShellContext {
   ReportFileList& report_files;
   ShellOperations& operations;
   const ViewTable& views;
+  // The device's object store (null when it could not be opened) and the
+  // device folder, whose files device paths name (sys::HostPath).
+  objstore::ObjectStore* object_store = nullptr;
+  std::filesystem::path device;
 };
 
 }  // namespace shell

@@ -65,4 +65,17 @@ std::filesystem::path HostPath(const std::filesystem::path& root, std::u16string
   return host;
 }
 
+std::u16string DevicePathOf(const std::filesystem::path& root, const std::filesystem::path& host) {
+  std::error_code error;
+  const std::filesystem::path base = std::filesystem::weakly_canonical(root, error);
+  if (error) return {};
+  const std::filesystem::path target = std::filesystem::weakly_canonical(host, error);
+  if (error) return {};
+  const std::filesystem::path inside = target.lexically_relative(base);
+  if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".") return {};
+  std::u16string device;
+  for (const std::filesystem::path& part : inside) device += u"\\" + part.u16string();
+  return device;
+}
+
 }  // namespace sys

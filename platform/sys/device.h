@@ -34,4 +34,9 @@ std::filesystem::path RegistryPath(const std::filesystem::path& root);     // ro
 // so no device path leads out of the device folder.
 std::filesystem::path HostPath(const std::filesystem::path& root, std::u16string_view devicePath);
 
+// The device path (\My Documents\ticket.jpg) of host path `host` when it lies
+// inside root once symbolic links are followed (it need not exist); empty when
+// it lies outside, is root itself, or either cannot be resolved.
+std::u16string DevicePathOf(const std::filesystem::path& root, const std::filesystem::path& host);
+
 }  // namespace sys

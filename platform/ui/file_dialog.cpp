@@ -1,5 +1,6 @@
 #include "platform/ui/file_dialog.h"
 
+#include "platform/sys/device.h"
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/window_system.h"
 
@@ -51,8 +52,13 @@ int FileDialog::DoModal() {
 
 bool FileDialog::UserChoose(const std::filesystem::path& chosen, std::string* refusal) {
   std::error_code error;
-  std::filesystem::path full = std::filesystem::absolute(chosen, error).lexically_normal();
-  if (error || full.filename().empty()) {
+  std::filesystem::path full;
+  if (!root_.empty() && chosen.native().starts_with('\\')) {
+    full = sys::HostPath(root_, chosen.u16string());
+  } else {
+    full = std::filesystem::absolute(chosen, error).lexically_normal();
+  }
+  if (error || full.empty() || full.filename().empty()) {
     *refusal = "a file name";
     return false;
   }
@@ -68,7 +74,15 @@ bool FileDialog::UserChoose(const std::filesystem::path& chosen, std::string* re
     *refusal = "an existing file at " + full.string();
     return false;
   }
-  path_ = full.u16string();
+  if (root_.empty()) {
+    path_ = full.u16string();
+  } else {
+    path_ = sys::DevicePathOf(root_, full);
+    if (path_.empty()) {
+      *refusal = "a file inside " + root_.string();
+      return false;
+    }
+  }
   answer_ = kIdOk;
   return true;
 }

@@ -2,6 +2,11 @@
 // The file-open and file-save dialogs: a modal question for a path, with the
 // platform's filter string ("Text files|*.txt|All files|*.*||"), a default
 // extension and flags. The path comes back in full.
+//
+// With a root folder (the device folder), the dialog offers that folder's
+// files only: a choice is a device path (\My Documents\ticket.jpg, led by a
+// backslash) or a host path, and is refused unless it lies inside the root
+// once links are followed; path() then answers the device path.
 
 #include <cstdint>
 #include <filesystem>
@@ -45,8 +50,13 @@ class FileDialog : public Window {
   const std::u16string& file_name() const { return file_name_; }
   const std::vector<Filter>& filters() const { return filters_; }
 
-  // Input: the user chooses `chosen` (made absolute; the default extension is
-  // added to a name without one). False, with `*refusal` saying why, when the
+  // Limits the dialog to the files under `root` (see above); empty: none.
+  void SetRootFolder(std::filesystem::path root) { root_ = std::move(root); }
+  const std::filesystem::path& root_folder() const { return root_; }
+
+  // Input: the user chooses `chosen` (made absolute, or with a root folder
+  // read as a device path when it starts with a backslash; the default
+  // extension is added to a name without one). False, with `*refusal` saying why, when the
   // flags refuse it; the dialog then stays open. An existing file chosen with
   // kOverwritePrompt counts as confirmed.
   bool UserChoose(const std::filesystem::path& chosen, std::string* refusal);
@@ -61,6 +71,7 @@ class FileDialog : public Window {
   std::u16string file_name_;
   std::uint32_t flags_;
   std::vector<Filter> filters_;
+  std::filesystem::path root_;
   std::u16string path_;
   int answer_ = 0;
 };

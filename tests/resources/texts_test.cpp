@@ -198,6 +198,8 @@ TEST_F(resTexts, NoticesNameTheContactsOfTheInstallation) {
   EXPECT_TRUE(Holds(chain().LoadString(1012), TALVERO_MAKER_WEB_SITE));
   EXPECT_TRUE(Holds(chain().LoadString(1014), TALVERO_MAKER_WEB_SITE));
   EXPECT_TRUE(Holds(chain().LoadString(1014), TALVERO_SUPPORT_ADDRESS));
+  // The recorder "Standard" stands for is the installation's too.
+  EXPECT_EQ(chain().LoadString(32833), std::u16string(TALVERO_STANDARD_RECORDER));
 }
 
 // The window title is read into a buffer of 63 characters, terminator

@@ -206,6 +206,7 @@ std::string DumpTopWindow(const WindowSystem& system) {
     out += std::string("  ") + (files->mode() == FileDialog::Mode::kOpen ? "open" : "save") +
            ", default extension " + Quote(files->default_extension()) + ", filters";
     for (const FileDialog::Filter& filter : files->filters()) out += " " + Quote(filter.patterns);
+    if (!files->root_folder().empty()) out += ", device files";
     out += "\n";
   } else if (const auto* frame = dynamic_cast<const Frame*>(top)) {
     out += "  size " + std::to_string(frame->rect().width) + " x " +

@@ -105,6 +105,9 @@ QWidget* MakeFileDialog(FileDialog& dialog, InputSink& sink) {
   }
   widget->setNameFilters(filters);
   widget->setDefaultSuffix(ToQString(dialog.default_extension()).remove(0, dialog.default_extension().starts_with(u'.') ? 1 : 0));
+  if (!dialog.root_folder().empty()) {
+    widget->setDirectory(QString::fromStdString(dialog.root_folder().string()));
+  }
   if (!dialog.file_name().empty()) widget->selectFile(ToQString(dialog.file_name()));
   const Handle handle = dialog.handle();
   QObject::connect(widget, &QFileDialog::fileSelected, widget, [&sink, handle, widget](const QString& file) {

@@ -30,7 +30,10 @@ namespace shell_test {
 // Records each operation the shell starts; dialogs are not shown.
 class JournalOperations : public shell::PendingOperations {
  public:
-  bool AskPassword(shell::ShellContext&) override { return Note("password", password_ok); }
+  bool AskPassword(shell::ShellContext& context) override {
+    if (password_real) return Note("password", PendingOperations::AskPassword(context));
+    return Note("password", password_ok);
+  }
   void CheckExpenseBudgets(shell::ShellContext&) override { Note("expense alarm"); }
   void CheckTravelBudgets(shell::ShellContext&) override { Note("travel alarm"); }
   void RemindDuePayments(shell::ShellContext& context) override {
@@ -67,7 +70,10 @@ class JournalOperations : public shell::PendingOperations {
   bool RunTripsFilter(shell::ShellContext&, bookings::TripsFilter&) override {
     return Note("trips filter");
   }
-  void RunAttachments(shell::ShellContext&) override { Note("attachments"); }
+  void RunAttachments(shell::ShellContext& context) override {
+    Note("attachments");
+    if (attachments_real) PendingOperations::RunAttachments(context);
+  }
   void RunBudget(shell::ShellContext&, shell::BudgetScope scope) override {
     const char* names[] = {"accounts", "income types", "expense types", "travel"};
     Note(std::string("budget ") + names[static_cast<int>(scope)]);
@@ -89,6 +95,10 @@ class JournalOperations : public shell::PendingOperations {
   std::function<void(shell::ShellContext&)> booking_editor;
   std::function<void(bookings::BookingsFilter&)> bookings_filter;
   bool password_ok = true;
+  // The attachments dialog runs besides the journal.
+  bool attachments_real = false;
+  // The real password prompt instead of the answer password_ok.
+  bool password_real = false;
   bool tables_filled = true;
   // The planned payments' own operations run besides the journal.
   bool planned_real = false;

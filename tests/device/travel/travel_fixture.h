@@ -52,7 +52,8 @@ class TravelTest : public tables_test::BookingEditorTest {
   void Show(const std::function<int(shell::ShellContext&)>& show, ui::Automation* on = nullptr) {
     ASSERT_EQ((on ? *on : run).Start([this, show](ui::WindowSystem& system) {
       shell::ShellContext context{system,    state,   *database,  templates,
-                                  profile,   reports, operations, views};
+                                  profile,   reports, operations, views,
+                                  objects.get(), dir.path()};
       return show(context);
     }), ui::Status::Ok());
   }

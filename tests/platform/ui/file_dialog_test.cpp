@@ -68,5 +68,47 @@ TEST_F(uiFileDialog, SaveTakesANewFileAndCancelLeavesNoPath) {
   EXPECT_EQ(again.ExpectExit(ui::kIdCancel), ui::Status::Ok());
 }
 
+TEST_F(uiFileDialog, WithARootFolderOnlyItsFilesAreTakenAndAnsweredAsDevicePaths) {
+  testing_support::TempDir device;
+  std::filesystem::create_directories(device / "My Documents");
+  std::ofstream(device / "My Documents" / "ticket.jpg") << "x";
+  std::filesystem::create_symlink(folder / "notes.txt", device / "My Documents" / "away.txt");
+  struct Case {
+    std::filesystem::path chosen;
+    std::string answer;  // empty: refused
+  };
+  const Case cases[] = {
+      {"\\My Documents\\ticket.jpg", "\\My Documents\\ticket.jpg"},
+      {"\\My Documents\\ticket", "\\My Documents\\ticket.jpg"},
+      {device / "My Documents" / "ticket.jpg", "\\My Documents\\ticket.jpg"},
+      {"\\My Documents\\..\\..\\notes.txt", ""},
+      {folder / "notes.txt", ""},
+      {device / ".." / "notes.txt", ""},
+      {"\\My Documents\\away.txt", ""},  // a link leading out
+  };
+  for (const Case& c : cases) {
+    ui::Automation dialog(resources);
+    ASSERT_EQ(dialog.Start([&](ui::WindowSystem& system) {
+      ui::FileDialog files(system, ui::FileDialog::Mode::kOpen, u".jpg", u"",
+                           ui::FileDialog::kFileMustExist | ui::FileDialog::kPathMustExist,
+                           u"JPG|*.jpg||");
+      files.SetRootFolder(device.path());
+      const int result = files.DoModal();
+      chosen = sys::ToUtf8(files.path());
+      return result;
+    }), ui::Status::Ok());
+    EXPECT_THAT(dialog.Dump(), HasSubstr("device files"));
+    const ui::Status status = dialog.File(c.chosen);
+    if (c.answer.empty()) {
+      EXPECT_NE(status, ui::Status::Ok()) << c.chosen;
+      ASSERT_EQ(dialog.File(std::nullopt), ui::Status::Ok());
+    } else {
+      EXPECT_EQ(status, ui::Status::Ok()) << c.chosen;
+      EXPECT_EQ(dialog.ExpectExit(ui::kIdOk), ui::Status::Ok());
+      EXPECT_EQ(chosen, c.answer) << c.chosen;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ui_test
