@@ -29,6 +29,11 @@ bool EndsInControlWord(std::string_view markup) {
 
 }  // namespace
 
+std::u16string ReportAmountText(double value) {
+  std::u16string text = FormatAmount(value);
+  return text == u"-0.00" ? u"0.00" : text;
+}
+
 ReportDocument::ReportDocument(sys::ReportFileList& files, TemplateSource templates)
     : files_(files), templates_(std::move(templates)), file_(files.folder(), std::string(kReportStem)) {}
 
@@ -57,10 +62,8 @@ void ReportDocument::Text(std::u16string_view text) {
 }
 
 void ReportDocument::Amount(double value) {
-  std::string text = sys::ToUtf8(FormatAmount(value));
-  if (text == "-0.00") text = "0.00";
   BeforeData();
-  file_.Write(text);
+  file_.Write(sys::ToUtf8(ReportAmountText(value)));
 }
 
 void ReportDocument::Count(std::int64_t value) {

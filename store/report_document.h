@@ -22,6 +22,10 @@ namespace store {
 
 inline constexpr std::string_view kReportStem = "Quorvix";
 
+// An amount or total as reports and their dialogs show it: FormatAmount's
+// "%.2f" with a point, and "0.00" for a value that rounds to zero from below.
+std::u16string ReportAmountText(double value);
+
 class ReportDocument {
  public:
   // The text of a template by its number.

@@ -2,6 +2,9 @@
 
 #include "device/bookings/booking_dlg.h"
 #include "device/planned/planned_commands.h"
+#include "device/reports/bookings_filter_dlg.h"
+#include "device/reports/travel_expense_filter_dlg.h"
+#include "device/reports/trips_filter_dlg.h"
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
 #include "device/tables/currency_settings_dlg.h"
@@ -116,14 +119,33 @@ void PendingOperations::PostPlannedPayment(ShellContext& context) {
   planned::PostPlannedPayment(context);
 }
 
+// The filter dialogs: the filter becomes active whenever one ran; the travel
+// expense list activates its filter only after OK.
+bool PendingOperations::RunBookingsFilter(ShellContext& context, bookings::BookingsFilter& filter) {
+  reports::CBookingsFilterDlg dialog(context, filter, store::Kind::Booking);
+  dialog.DoModal();
+  return true;
+}
+
+bool PendingOperations::RunPlannedFilter(ShellContext& context, bookings::BookingsFilter& filter) {
+  reports::CBookingsFilterDlg dialog(context, filter, store::Kind::PlannedPayment);
+  dialog.DoModal();
+  return true;
+}
+
+bool PendingOperations::RunTripsFilter(ShellContext& context, bookings::TripsFilter& filter) {
+  reports::CTripsFilterDlg dialog(context, filter);
+  dialog.DoModal();
+  return true;
+}
+
+bool PendingOperations::RunTravelExpenseFilter(ShellContext& context, TravelExpenseFilter& filter) {
+  reports::CTravelExpenseFilterDlg dialog(context, filter);
+  return dialog.DoModal() == ui::kIdOk;
+}
+
 // The overview's other targets come with their features.
-bool PendingOperations::RunBookingsFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
-bool PendingOperations::RunPlannedFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
-bool PendingOperations::RunTripsFilter(ShellContext&, bookings::TripsFilter&) { return false; }
 void PendingOperations::RunAttachments(ShellContext&) {}
 void PendingOperations::RunBudget(ShellContext&, BudgetScope) {}
-bool PendingOperations::RunTravelExpenseFilter(ShellContext&, TravelExpenseFilter&) {
-  return false;
-}
 
 }  // namespace shell

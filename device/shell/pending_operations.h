@@ -4,10 +4,10 @@
 // close it; a check shows nothing. Seeding the lookup tables, the currency
 // settings check, the currency settings, the table management dialogs, the
 // booking editor, the planned payments (editor, reminder and its settings,
-// posting), the trip dialog and the travel expense list are the real ones.
-// The overview's other editors, the filter dialogs (the travel expense filter
-// too), attachments and budgets are not wired yet: they do nothing and
-// answer that they did not run (false).
+// posting), the trip dialog, the travel expense list and the filter and
+// report dialogs are the real ones. The overview's other editors,
+// attachments and budgets are not wired yet: they do nothing and answer
+// that they did not run (false).
 
 #include "device/shell/shell_operations.h"
 
