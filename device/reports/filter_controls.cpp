@@ -9,7 +9,7 @@
 
 namespace reports {
 
-std::uint32_t FillFilterList(ui::Dialog& dialog, store::StoreAccess& access,
+std::uint32_t FillFilterList(ui::TemplateWindow& dialog, store::StoreAccess& access,
                              tables::CLookupCombo& list, int id, std::uint32_t table,
                              bool with_none, std::uint32_t wanted) {
   list.AttachTo(dialog, id);
@@ -37,24 +37,24 @@ std::pair<sys::FileTime, sys::FileTime> ListedPeriod(bool any, sys::FileTime ear
   return {bookings::MidnightOf(bookings::DayOf(earliest)), EndOfDay(latest)};
 }
 
-void ShowDay(ui::Dialog& dialog, int id, sys::FileTime time) {
+void ShowDay(ui::TemplateWindow& dialog, int id, sys::FileTime time) {
   if (auto* picker = dialog.ItemAs<ui::DatePicker>(id)) picker->SetValue(bookings::DayOf(time));
 }
 
-sys::FileTime PickedDay(const ui::Dialog& dialog, int id) {
+sys::FileTime PickedDay(const ui::TemplateWindow& dialog, int id) {
   const auto* picker = dialog.ItemAs<ui::DatePicker>(id);
   if (!picker || !picker->value()) return 0;
   return bookings::MidnightOf(*picker->value());
 }
 
-void TakePeriod(ui::Dialog& dialog, int from_id, int to_id, sys::FileTime& from,
+void TakePeriod(ui::TemplateWindow& dialog, int from_id, int to_id, sys::FileTime& from,
                 sys::FileTime& to) {
   from = PickedDay(dialog, from_id);
   to = EndOfDay(PickedDay(dialog, to_id));
   if (from > to) ui::ShowMessage(dialog.system(), res::IDS_PERIOD_REVERSED, ui::Buttons::kOk);
 }
 
-void ShowAmount(ui::Dialog& dialog, int id, double value) {
+void ShowAmount(ui::TemplateWindow& dialog, int id, double value) {
   dialog.SetItemText(id, store::ReportAmountText(value));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the filter dialogs share: filling a lookup list with the
+// The pieces the filter dialogs and the reports view share: filling a lookup list with the
 // filter's choice shown, the period pickers and the totals' text.
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "device/tables/lookup_combo.h"
 #include "platform/sys/clock.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/template_window.h"
 #include "store/store_access.h"
 
 namespace reports {
@@ -15,7 +15,7 @@ namespace reports {
 // Fills `list` from `table` ("<Tout>" first, with `with_none` "<aucune>"
 // too) and selects `wanted`, else "<Tout>"; 32831 when the table is empty.
 // The data now selected.
-std::uint32_t FillFilterList(ui::Dialog& dialog, store::StoreAccess& access,
+std::uint32_t FillFilterList(ui::TemplateWindow& dialog, store::StoreAccess& access,
                              tables::CLookupCombo& list, int id, std::uint32_t table,
                              bool with_none, std::uint32_t wanted);
 
@@ -26,13 +26,14 @@ sys::FileTime EndOfDay(sys::FileTime time);
 std::pair<sys::FileTime, sys::FileTime> ListedPeriod(bool any, sys::FileTime earliest,
                                                      sys::FileTime latest);
 // Shows `time`'s day in the date picker `id`.
-void ShowDay(ui::Dialog& dialog, int id, sys::FileTime time);
+void ShowDay(ui::TemplateWindow& dialog, int id, sys::FileTime time);
 // The day of the picker `id` at midnight.
-sys::FileTime PickedDay(const ui::Dialog& dialog, int id);
+sys::FileTime PickedDay(const ui::TemplateWindow& dialog, int id);
 // Reads both pickers into the period; 32806 (no icon) when from is after to.
-void TakePeriod(ui::Dialog& dialog, int from_id, int to_id, sys::FileTime& from, sys::FileTime& to);
+void TakePeriod(ui::TemplateWindow& dialog, int from_id, int to_id, sys::FileTime& from,
+                sys::FileTime& to);
 
 // An amount in a totals field.
-void ShowAmount(ui::Dialog& dialog, int id, double value);
+void ShowAmount(ui::TemplateWindow& dialog, int id, double value);
 
 }  // namespace reports
