@@ -40,6 +40,7 @@ struct FilterSubject {
 
 struct BookingsFilter {
   bool active = false;
+  bool set_up = false;  // its filter dialog ran once
   std::uint32_t account = kAnyEntry;  // 0 also means any account
   std::uint32_t income_type = kAnyEntry;
   std::uint32_t expense_type = kAnyEntry;
@@ -56,6 +57,7 @@ enum class TripChoice : std::uint8_t { kAll, kPrivate, kBusiness };
 
 struct TripsFilter {
   bool active = false;
+  bool set_up = false;  // its filter dialog ran once
   TripChoice choice = TripChoice::kAll;
   sys::FileTime from = 0;
   sys::FileTime to = std::numeric_limits<sys::FileTime>::max();

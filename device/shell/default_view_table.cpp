@@ -4,6 +4,7 @@
 #include "device/bookings/multimedia_view.h"
 #include "device/bookings/uebersicht_view.h"
 #include "device/planned/zahlung_view.h"
+#include "device/reports/berichte_view.h"
 #include "device/shell/orvendal_base_view.h"
 #include "device/shell/tabellen_view.h"
 #include "device/travel/reiseausgaben_view.h"
@@ -27,7 +28,7 @@ ViewTable DefaultViewTable() {
       {res::IDS_TAB_TABLES, res::IDD_TABLES_VIEW, &Make<CTabellenView>},
       {res::IDS_TAB_MULTIMEDIA, res::IDD_MULTIMEDIA_VIEW, &Make<bookings::CMultimediaView>},
       {res::IDS_TAB_TRAVEL_EXPENSES, res::IDD_TRIPS_VIEW, &Make<travel::CReiseausgabenView>},
-      {res::IDS_TAB_REPORTS, res::IDD_REPORTS_VIEW, &Make<CFormViewEx>},
+      {res::IDS_TAB_REPORTS, res::IDD_REPORTS_VIEW, &Make<reports::CBerichteView>},
   }};
 }
 

@@ -45,6 +45,7 @@ COrvendalApp::COrvendalApp(ui::WindowSystem& system, const std::filesystem::path
       database_(object_store_.get(), store::kDatabaseName,
                 store::kSortOnKind | store::kSortOnParentId, store::kDatabaseType),
       templates_(store::RecordTemplates::AtProgramStart()),
+      report_files_(sys::HostPath(device, u"\\temp")),
       profile_(sys::RegistryPath(device)),
       context_{system,        state_,     database_, templates_,           profile_,
                report_files_, operations, views_,    object_store_.get(), device_},

@@ -30,7 +30,7 @@
 #include "device/shell/main_frame.h"
 #include "device/shell/orvendal_doc.h"
 #include "device/shell/program_state.h"
-#include "device/shell/report_file_list.h"
+#include "platform/sys/report_file_list.h"
 #include "device/shell/shell_context.h"
 #include "device/shell/view_table.h"
 #include "platform/objstore/object_store.h"
@@ -88,7 +88,7 @@ class COrvendalApp : public ui::CmdTarget {
   std::unique_ptr<objstore::ObjectStore> object_store_;
   store::BudgetDatabase database_;
   const store::RecordTemplates templates_;
-  ReportFileList report_files_;
+  sys::ReportFileList report_files_;
   sys::ProfileStore profile_;
   ShellContext context_;
   COrvendalDoc document_;

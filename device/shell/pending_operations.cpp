@@ -8,6 +8,9 @@
 #include "device/shell/database_admin_dlg.h"
 #include "device/shell/password_dlg.h"
 #include "device/shell/password_settings_dlg.h"
+#include "device/reports/bookings_filter_dlg.h"
+#include "device/reports/travel_expense_filter_dlg.h"
+#include "device/reports/trips_filter_dlg.h"
 #include "device/shell/program_state.h"
 #include "device/shell/shell_context.h"
 #include "device/tables/currency_settings_dlg.h"
@@ -133,15 +136,33 @@ void PendingOperations::PostPlannedPayment(ShellContext& context) {
   planned::PostPlannedPayment(context);
 }
 
-// The overview's other targets come with their features.
-bool PendingOperations::RunBookingsFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
-bool PendingOperations::RunPlannedFilter(ShellContext&, bookings::BookingsFilter&) { return false; }
-bool PendingOperations::RunTripsFilter(ShellContext&, bookings::TripsFilter&) { return false; }
+// The filter dialogs: the filter becomes active whenever one ran; the travel
+// expense list activates its filter only after OK.
+bool PendingOperations::RunBookingsFilter(ShellContext& context, bookings::BookingsFilter& filter) {
+  reports::CBookingsFilterDlg dialog(context, filter, store::Kind::Booking);
+  dialog.DoModal();
+  return true;
+}
+
+bool PendingOperations::RunPlannedFilter(ShellContext& context, bookings::BookingsFilter& filter) {
+  reports::CBookingsFilterDlg dialog(context, filter, store::Kind::PlannedPayment);
+  dialog.DoModal();
+  return true;
+}
+
+bool PendingOperations::RunTripsFilter(ShellContext& context, bookings::TripsFilter& filter) {
+  reports::CTripsFilterDlg dialog(context, filter);
+  dialog.DoModal();
+  return true;
+}
+
+bool PendingOperations::RunTravelExpenseFilter(ShellContext& context, TravelExpenseFilter& filter) {
+  reports::CTravelExpenseFilterDlg dialog(context, filter);
+  return dialog.DoModal() == ui::kIdOk;
+}
+
 void PendingOperations::RunBudget(ShellContext& context, BudgetScope scope) {
   bookings::RunBudget(context, scope);
-}
-bool PendingOperations::RunTravelExpenseFilter(ShellContext&, TravelExpenseFilter&) {
-  return false;
 }
 
 }  // namespace shell

@@ -4,12 +4,11 @@
 // close it; a check shows nothing. Seeding the lookup tables, the currency
 // settings check, the currency settings, the table management dialogs, the
 // booking editor, the planned payments (editor, reminder and its settings,
-// posting), the trip dialog, the travel expense list and the budgets with
-// their alarms are the real ones. So are the password prompt and settings,
-// database administration and the attachments with their settings.
-// The overview's other editors and the filter dialogs (the travel expense
-// filter too) are not wired yet: they do nothing and
-// answer that they did not run (false).
+// posting), the trip dialog, the travel expense list, the budgets with
+// their alarms and the filter and report dialogs are the real ones. So are
+// the password prompt and settings, database administration and the
+// attachments with their settings. The overview's other editors are not
+// wired yet: they do nothing and answer that they did not run (false).
 
 #include "device/shell/shell_operations.h"
 

@@ -10,13 +10,15 @@
 #include "store/budget_database.h"
 #include "store/record_templates.h"
 
+namespace sys {
+class ReportFileList;
+}
 namespace ui {
 class WindowSystem;
 }
 
 namespace shell {
 
-class ReportFileList;
 class ShellOperations;
 struct ProgramState;
 struct ViewTable;
@@ -27,7 +29,7 @@ struct ShellContext {
   store::BudgetDatabase& database;
   const store::RecordTemplates& templates;
   sys::ProfileStore& profile;
-  ReportFileList& report_files;
+  sys::ReportFileList& report_files;  // the run's reports and their folder
   ShellOperations& operations;
   const ViewTable& views;
   // The device's object store (null when it could not be opened) and the

@@ -6,6 +6,7 @@
 #include "device/shell/shell_operations.h"
 #include "device/tables/currency_operations.h"
 #include "device/travel/odometer.h"
+#include "device/travel/trip_report.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/list_view.h"
@@ -64,6 +65,7 @@ const ui::MessageMap* CReiseausgabenView::GetMessageMap() const {
       ui::OnCommand<&V::OnDelete>(IDC_DELETE),
       ui::OnCommand<&V::OnExpenses>(IDC_EXPENSES),
       ui::OnCommand<&V::OnNotes>(IDC_NOTES),
+      ui::OnCommand<&V::OnPreview>(res::ID_REPORT_PREVIEW),
       ui::OnCommand<&V::OnFirst>(res::ID_RECORD_FIRST),
       ui::OnCommand<&V::OnPrevious>(res::ID_RECORD_PREVIOUS),
       ui::OnCommand<&V::OnNext>(res::ID_RECORD_NEXT),
@@ -253,6 +255,11 @@ void CReiseausgabenView::OnNotes() {
   if (shown_trip_ == 0) return;
   bookings::CNotesDlg notes(system(), notes_);
   if (notes.DoModal() == ui::kIdOk) Changed(marks_.notes);
+}
+
+void CReiseausgabenView::OnPreview() {
+  if (shown_trip_ == 0 || !Apply()) return;
+  WriteTripReport(context(), shown_trip_, shell::DeductibleChoice::kAll);
 }
 
 bool CReiseausgabenView::TakeAllowance(tables::CLookupCombo& list, int& taken) {

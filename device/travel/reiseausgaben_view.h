@@ -11,9 +11,11 @@
 // before a tab change and before the expense list opens. "Neue Reise"
 // creates a trip named "[Nouveau voyage]" and selects it; "Löschen" deletes
 // the trip with its travel expenses after 1027; "Ausgaben" opens the expense
-// list of the trip; "Notizen" edits its notes. The daily allowance 1118
-// (table 1036, which has no entries) is never stored; an allowance below
-// zero is refused with 32856 and the list goes back to its former choice.
+// list of the trip; "Notizen" edits its notes; "Prévisualisation" (32771)
+// writes the expense report of the trip shown, pending changes first. The
+// daily allowance 1118 (table 1036, which has no entries) is never stored;
+// an allowance below zero is refused with 32856 and the list goes back to
+// its former choice.
 
 #include <cstdint>
 #include <string>
@@ -59,6 +61,7 @@ class CReiseausgabenView : public shell::CFormViewEx {
   void OnDelete();
   void OnExpenses();
   void OnNotes();
+  void OnPreview();
   void OnFirst() { SelectRow(0); }
   void OnPrevious() { SelectRow(grid_.SelectedRow() - 1); }
   void OnNext() { SelectRow(grid_.SelectedRow() + 1); }

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <bit>
 #include <cstddef>
 
@@ -182,6 +183,18 @@ std::u16string FromAnsi(std::string_view ansi) {
     AppendUtf16(out, c);
   }
   return out;
+}
+
+int AnsiByte(char16_t unit) {
+  if (unit < 0x80) return unit;
+  // The upper half of the code page decoded once; its inverse is searched.
+  static const std::u16string kUpperHalf = [] {
+    std::string bytes;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) bytes.push_back(static_cast<char>(byte));
+    return FromAnsi(bytes);
+  }();
+  const std::size_t at = kUpperHalf.find(unit);
+  return at == std::u16string::npos || unit == kReplacement ? -1 : static_cast<int>(0x80 + at);
 }
 
 }  // namespace sys

@@ -21,5 +21,8 @@ bool IsUtf8(std::string_view bytes);
 // the code point of the same value, so every byte string round-trips.
 std::string ToAnsi(std::u16string_view text);
 std::u16string FromAnsi(std::string_view ansi);
+// The Windows-1252 byte of one UTF-16 unit, as ToAnsi writes it; -1 when the
+// code page lacks it. ASCII is itself.
+int AnsiByte(char16_t unit);
 
 }  // namespace sys

@@ -11,7 +11,7 @@
 
 #include "device/shell/pending_operations.h"
 #include "device/shell/program_state.h"
-#include "device/shell/report_file_list.h"
+#include "platform/sys/report_file_list.h"
 #include "device/shell/shell_context.h"
 #include "device/shell/view_table.h"
 #include "platform/sys/profile_store.h"
@@ -106,7 +106,7 @@ class TravelTest : public tables_test::BookingEditorTest {
 
   shell::ProgramState state;
   sys::ProfileStore profile{dir / "registry.ini"};
-  shell::ReportFileList reports;
+  sys::ReportFileList reports{dir / "temp"};
   FilterOperations operations;
   shell::ViewTable views;
 };

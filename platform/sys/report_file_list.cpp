@@ -1,6 +1,6 @@
-#include "device/shell/report_file_list.h"
+#include "platform/sys/report_file_list.h"
 
-namespace shell {
+namespace sys {
 
 ReportFileList::~ReportFileList() {
   for (const std::filesystem::path& file : files_) {
@@ -9,4 +9,4 @@ ReportFileList::~ReportFileList() {
   }
 }
 
-}  // namespace shell
+}  // namespace sys
