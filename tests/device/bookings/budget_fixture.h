@@ -10,7 +10,7 @@
 #include "device/bookings/budget_sheet.h"
 #include "device/shell/pending_operations.h"
 #include "device/shell/program_state.h"
-#include "device/shell/report_file_list.h"
+#include "platform/sys/report_file_list.h"
 #include "device/shell/shell_context.h"
 #include "device/shell/view_table.h"
 #include "platform/objstore/fault_injector.h"
@@ -96,7 +96,7 @@ class BudgetTest : public tables_test::BookingEditorTest {
 
   shell::ProgramState state;
   sys::ProfileStore profile{dir / "registry.ini"};
-  shell::ReportFileList reports;
+  sys::ReportFileList reports{dir / "temp"};
   shell::PendingOperations operations;
   shell::ViewTable views;
   objstore::FaultInjector faults;
