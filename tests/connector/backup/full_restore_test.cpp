@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <map>
+#include <thread>
+
+#include <csignal>
 
 #include "connector/app/connector_ids.h"
 #include "connector/backup/full_backup.h"
@@ -198,6 +201,56 @@ TEST_F(FullRestoreTest, ARefusedWriteLeavesTheDeviceExactlyAsBefore) {
             (std::vector<int>{IDS_CONFIRM_RESTORE, IDS_DEVICE_WRITE_ERROR, IDS_RESTORE_ERROR}));
   direct.reset();
   EXPECT_EQ(DirectRecords(), before);
+}
+
+// Ends the server at the `nth` progress step of the restore.
+class EndingServerUi : public connector::testing::RecordingUi {
+ public:
+  EndingServerUi(rapi::testing::RapisrvProcess& server, int signal, int nth)
+      : server_(server), signal_(signal), nth_(nth) {}
+  void Step(int at) override {
+    RecordingUi::Step(at);
+    if (steps == nth_) {
+      server_.Signal(signal_);
+      while (server_.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+ private:
+  rapi::testing::RapisrvProcess& server_;
+  int signal_;
+  int nth_;
+};
+
+TEST_F(FullRestoreTest, TheServerEndingMidwayLeavesTheDeviceExactlyAsBefore) {
+  Entry(store::kAccountsTable, "Banque");
+  for (int i = 0; i < 20; ++i)
+    Add(Kind::Booking, [&](CRemoteRecord& r) { r.SetString(store::booking::Name, "B" + std::to_string(i)); });
+  BackupContent content = BackUp();
+  content.bookings.resize(2000, content.bookings.front());  // several batches
+  const auto before = DirectRecords();
+  direct.reset();
+  for (int signal : {SIGKILL, SIGTERM}) {
+    EndingServerUi ending(*server, signal, 600);  // among the bookings
+    EXPECT_TRUE(FullRestore(*db, *tables, templates, ending, content));
+    EXPECT_EQ(ending.MessageIds(),
+              (std::vector<int>{IDS_CONFIRM_RESTORE, IDS_DEVICE_WRITE_ERROR, IDS_RESTORE_ERROR}));
+    EXPECT_EQ(DirectRecords(), before) << signal;
+    direct.reset();
+    // The device is attached again for the next round.
+    server = std::make_unique<rapi::testing::RapisrvProcess>(dir.path(), dir / "rapi.sock",
+                                                             dir / "rapisrv.log");
+    ASSERT_TRUE(server->WaitUntilListening());
+    client = std::make_unique<rapi::RapiClient>(std::make_unique<rapi::SocketDialer>(dir / "rapi.sock"));
+    rapi::RAPIINIT init{sizeof(rapi::RAPIINIT), nullptr, rapi::E_FAIL};
+    ASSERT_EQ(client->CeRapiInitEx(&init), rapi::S_OK);
+    ASSERT_TRUE(init.heRapiInit->Wait(std::chrono::seconds(10)));
+    tables.reset();
+    db = std::make_unique<CCeDBDatabase>(*client, store::kDatabaseName, store::kDatabaseType,
+                                         store::kSortOnKind | store::kSortOnParentId);
+    ASSERT_TRUE(db->Open(true, store::kSortOnKind));
+    tables = std::make_unique<CLookupTableCache>(*db, templates);
+  }
 }
 
 TEST_F(FullRestoreTest, DamagedOrForeignFilesAreRefusedBeforeAnything) {
