@@ -111,4 +111,15 @@ rapi::CEOID CCeDBDatabase::Add(std::span<const CRemoteProp> props) {
 
 bool CCeDBDatabase::Delete(rapi::CEOID oid) { return client_.CeDeleteRecord(handle_, oid); }
 
+bool CCeDBDatabase::AddMany(std::span<const std::vector<objstore::PropVal>> records,
+                            std::vector<rapi::CEOID>& oids) {
+  const bool added = client_.CeWriteNewRecords(handle_, records, oids);
+  addError_ = added ? rapi::ERROR_SUCCESS : client_.CeGetLastError();
+  return added;
+}
+
+bool CCeDBDatabase::DeleteMany(std::span<const rapi::CEOID> oids) {
+  return client_.CeDeleteRecords(handle_, oids);
+}
+
 }  // namespace connector

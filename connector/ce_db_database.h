@@ -5,19 +5,21 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "connector/remote_prop.h"
+#include "platform/objstore/transaction_scope.h"
 #include "platform/rapi/rapi_client.h"
 
 namespace connector {
 
-class CCeDBDatabase {
+class CCeDBDatabase : public objstore::Transactional {
  public:
   // REQUIRES: `client` outlives the database.
   CCeDBDatabase(rapi::RapiClient& client, std::u16string name, rapi::DWORD type,
                 rapi::DWORD createFlags);
   // Closes the handle when one is held.
-  ~CCeDBDatabase();
+  ~CCeDBDatabase() override;
   CCeDBDatabase(const CCeDBDatabase&) = delete;
   CCeDBDatabase& operator=(const CCeDBDatabase&) = delete;
 
@@ -53,6 +55,18 @@ class CCeDBDatabase {
   rapi::CEOID Add(std::span<const CRemoteProp> props);
   rapi::DWORD AddError() const { return addError_; }
   bool Delete(rapi::CEOID oid);
+  // Many new records in few exchanges, all or nothing: their object ids in
+  // order in `oids`; false (`oids` empty, AddError() saying why) when any
+  // could not be written.
+  bool AddMany(std::span<const std::vector<objstore::PropVal>> records, std::vector<rapi::CEOID>& oids);
+  // Deletes every record of `oids`; false when any could not be deleted.
+  bool DeleteMany(std::span<const rapi::CEOID> oids);
+
+  // The connection's transaction on the device (TransactionScope): its
+  // writes appear all at once at the commit or never. Scopes do not nest.
+  bool BeginTransaction() override { return client_.CeBeginTransaction(); }
+  bool CommitTransaction() override { return client_.CeCommitTransaction(); }
+  void RollbackTransaction() override { client_.CeRollbackTransaction(); }
 
   rapi::RapiClient& client() { return client_; }
   // The device's code for the last call it refused (CeGetLastError).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/rapi/ceprop_convert.h"
 #include "platform/sys/text.h"
 
 namespace connector {
@@ -107,6 +108,12 @@ bool CRemoteRecord::Add(CCeDBDatabase& db) {
   oid_ = db.Add(props_);
   new_ = oid_ == 0;
   return oid_ != 0;
+}
+
+std::vector<objstore::PropVal> CRemoteRecord::ToPropVals() const {
+  std::vector<objstore::PropVal> values(props_.size());
+  for (std::size_t i = 0; i < props_.size(); ++i) rapi::ToPropVal(props_[i].Value(), values[i]);
+  return values;
 }
 
 bool CRemoteRecord::Delete(store::Kind kind, CCeDBDatabase& db) {

@@ -61,6 +61,9 @@ class CRemoteRecord {
   // object id and a kind check); whether it was deleted.
   bool Delete(store::Kind kind, CCeDBDatabase& db);
 
+  // The properties as the store takes them, in record order (a batched add).
+  std::vector<objstore::PropVal> ToPropVals() const;
+
   rapi::CEOID ObjectId() const { return oid_; }
   bool HasParent() const { return hasParent_; }
   bool IsNew() const { return new_; }

@@ -4,7 +4,11 @@
 // and is at most kMaxFrameBytes long after its length word.
 //
 // A connection starts with Hello (client) and HelloReply (server); then the
-// client sends one request at a time and reads its one reply. Version 1.
+// client sends one request at a time and reads its one reply.
+//
+// Version 2 adds, beyond the platform's calls, a transaction per connection
+// (Transaction) and batched writes of new records and deletes (WriteRecords,
+// DeleteRecords). A server of version 2 still serves version-1 clients.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +23,14 @@
 namespace rapi {
 
 inline constexpr std::uint32_t kProtocolMagic = 0x50524C54;  // "TLRP"
-inline constexpr std::uint16_t kProtocolVersion = 1;
+inline constexpr std::uint16_t kProtocolVersion = 2;
+inline constexpr std::uint16_t kOldestProtocolVersion = 1;
 inline constexpr std::uint32_t kMaxFrameBytes = 4u << 20;
 inline constexpr std::size_t kFrameLengthBytes = 4;
 // Records one value seek may read ahead.
 inline constexpr std::uint16_t kMaxSeekBatch = 256;
+// Records one batched write or delete may carry.
+inline constexpr std::uint16_t kMaxWriteBatch = 1024;
 
 enum class MessageId : std::uint16_t {
   Hello = 1,
@@ -35,11 +42,15 @@ enum class MessageId : std::uint16_t {
   WriteRecord = 7,
   DeleteRecord = 8,
   CloseHandle = 9,
+  Transaction = 10,
+  WriteRecords = 11,
+  DeleteRecords = 12,
   HelloReply = 101,
   Result = 102,
   OpenResult = 103,
   RecordResult = 104,
   SeekResult = 105,
+  OidsResult = 106,
 };
 
 // ---- client to server ------------------------------------------------------
@@ -123,6 +134,42 @@ struct CloseHandle {  // -> Result: 1 closed, 0 not
   bool operator==(const CloseHandle&) const = default;
 };
 
+// The connection's transaction. While it is open every write of the
+// connection joins it, the other connections' calls wait for its end, and
+// it is rolled back when the connection ends or stays silent too long.
+enum class TransactionAction : std::uint16_t { Begin = 1, Commit = 2, Rollback = 3 };
+struct Transaction {  // -> Result: 1 done, 0 not (Commit: nothing was written)
+  static constexpr MessageId kId = MessageId::Transaction;
+  std::uint16_t action = 0;  // a TransactionAction
+  template <class M, class V> static void Fields(M& m, V& v) { v(m.action); }
+  bool operator==(const Transaction&) const = default;
+};
+
+// One new record of a batched write.
+struct NewRecord {
+  std::vector<objstore::PropVal> props;
+  template <class M, class V> static void Fields(M& m, V& v) { v(m.props); }
+  bool operator==(const NewRecord&) const = default;
+};
+
+// Writes each record as a new record, all or none.
+struct WriteRecords {  // -> OidsResult: the new object ids in order, none on failure
+  static constexpr MessageId kId = MessageId::WriteRecords;
+  std::uint32_t handle = 0;
+  std::vector<NewRecord> records;  // 1 to kMaxWriteBatch
+  template <class M, class V> static void Fields(M& m, V& v) { v(m.handle); v(m.records); }
+  bool operator==(const WriteRecords&) const = default;
+};
+
+// Deletes each record, all or none.
+struct DeleteRecords {  // -> Result: 1 all deleted, 0 none
+  static constexpr MessageId kId = MessageId::DeleteRecords;
+  std::uint32_t handle = 0;
+  std::vector<std::uint32_t> oids;  // 1 to kMaxWriteBatch
+  template <class M, class V> static void Fields(M& m, V& v) { v(m.handle); v(m.oids); }
+  bool operator==(const DeleteRecords&) const = default;
+};
+
 // ---- server to client ------------------------------------------------------
 
 struct HelloReply {
@@ -182,9 +229,18 @@ struct RecordResult {
   bool operator==(const RecordResult&) const = default;
 };
 
+struct OidsResult {
+  static constexpr MessageId kId = MessageId::OidsResult;
+  std::uint32_t error = 0;
+  std::vector<std::uint32_t> oids;
+  template <class M, class V> static void Fields(M& m, V& v) { v(m.error); v(m.oids); }
+  bool operator==(const OidsResult&) const = default;
+};
+
 using Request = std::variant<Hello, CreateDatabase, OpenDatabase, Seek, SeekValue, ReadRecord,
-                             WriteRecord, DeleteRecord, CloseHandle>;
-using Reply = std::variant<HelloReply, Result, OpenResult, RecordResult, SeekResult>;
+                             WriteRecord, DeleteRecord, CloseHandle, Transaction, WriteRecords,
+                             DeleteRecords>;
+using Reply = std::variant<HelloReply, Result, OpenResult, RecordResult, SeekResult, OidsResult>;
 
 // The whole frame, length word first. REQUIRES: property values of known
 // types (objstore::IsKnownValueType).

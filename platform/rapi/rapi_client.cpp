@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/rapi/ceprop_convert.h"
+#include "platform/rapi/wire_format.h"
 
 namespace rapi {
 namespace {
@@ -345,6 +346,60 @@ bool RapiClient::CeCloseHandle(HANDLE handle) {
   if (!result) return false;
   views_.erase(handle);
   return result->value != 0;
+}
+
+bool RapiClient::TransactionCall(TransactionAction action) {
+  // Records read ahead may show what a rollback undoes; none is kept.
+  if (!BeforeChange()) return false;
+  const auto result = Call<Result>(Transaction{static_cast<std::uint16_t>(action)});
+  if (!result) return false;
+  if (result->value == 0) return Fail(result->error);
+  return true;
+}
+
+bool RapiClient::CeBeginTransaction() { return TransactionCall(TransactionAction::Begin); }
+bool RapiClient::CeCommitTransaction() { return TransactionCall(TransactionAction::Commit); }
+bool RapiClient::CeRollbackTransaction() { return TransactionCall(TransactionAction::Rollback); }
+
+bool RapiClient::CeWriteNewRecords(HANDLE db, std::span<const std::vector<objstore::PropVal>> records,
+                                   std::vector<CEOID>& oids) {
+  oids.clear();
+  if (!View(db) || !BeforeChange()) return false;
+  // Room for the frame's own fields around the records.
+  constexpr std::size_t kBudget = kMaxFrameBytes - 64;
+  for (std::size_t next = 0; next < records.size();) {
+    WriteRecords request{db, {}};
+    std::size_t size = 0;
+    while (next < records.size() && request.records.size() < kMaxWriteBatch) {
+      const std::size_t one = WireSize(records[next]);
+      if (!request.records.empty() && size + one > kBudget) break;
+      size += one;
+      request.records.push_back({records[next++]});
+    }
+    const auto result = Call<OidsResult>(request);
+    if (!result || result->oids.size() != request.records.size()) {
+      if (result) Fail(result->error);
+      oids.clear();
+      return false;
+    }
+    oids.insert(oids.end(), result->oids.begin(), result->oids.end());
+  }
+  lastError_ = ERROR_SUCCESS;
+  return true;
+}
+
+bool RapiClient::CeDeleteRecords(HANDLE db, std::span<const CEOID> oids) {
+  if (!View(db) || !BeforeChange()) return false;
+  for (std::size_t next = 0; next < oids.size();) {
+    const std::size_t count = std::min<std::size_t>(kMaxWriteBatch, oids.size() - next);
+    DeleteRecords request{db, std::vector<std::uint32_t>(oids.begin() + next, oids.begin() + next + count)};
+    next += count;
+    const auto result = Call<Result>(request);
+    if (!result) return false;
+    if (result->value == 0) return Fail(result->error);
+  }
+  lastError_ = ERROR_SUCCESS;
+  return true;
 }
 
 }  // namespace rapi

@@ -28,6 +28,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <vector>
 #include <thread>
 
 #include "platform/rapi/channel.h"
@@ -93,6 +95,26 @@ class RapiClient {
   bool CeCloseHandle(HANDLE handle);
   DWORD CeGetLastError() const { return lastError_; }
 
+  // Ours, beyond the platform's calls (protocol version 2).
+  //
+  // A transaction of this connection: while it is open every write and
+  // delete joins it, other connections wait for its end and never see its
+  // records, and it is rolled back when the connection ends or stays silent
+  // for the server's idle limit (30 s). Commit false: nothing was written.
+  // Rollback drops every record read ahead, since it may show undone writes.
+  bool CeBeginTransaction();
+  bool CeCommitTransaction();
+  bool CeRollbackTransaction();
+  // Writes each record (properties in order) as a new record; `oids` gets
+  // their object ids in order. All or nothing per call: false with `oids`
+  // empty when any could not be written. Spread over as few exchanges as
+  // the frame size allows.
+  bool CeWriteNewRecords(HANDLE db, std::span<const std::vector<objstore::PropVal>> records,
+                         std::vector<CEOID>& oids);
+  // Deletes every record of `oids`; false when any could not be deleted
+  // (then none of those in the failed exchange was).
+  bool CeDeleteRecords(HANDLE db, std::span<const CEOID> oids);
+
  private:
   void DialUntilAnswered();
   // The greeting on a fresh connection; false when it was not answered.
@@ -117,6 +139,7 @@ class RapiClient {
   // when there is none.
   Channel* Live();
   bool Fail(DWORD error);
+  bool TransactionCall(TransactionAction action);
   // The view of a handle opened on this connection; null (last error set)
   // for any other.
   HandleView* View(HANDLE handle);

@@ -68,10 +68,13 @@ void RapiServer::Serve(Connection& connection) {
     // The first frame, the greeting, has a deadline; a greeted client may
     // stay quiet as long as it likes.
     auto deadline = Channel::Clock::now() + limits_.greeting;
-    for (bool open = true; open;) {
+    for (bool open = true, greeted = false; open;) {
+      // An open transaction holds the other connections: it may not idle.
+      if (session.InTransaction()) deadline = Channel::Clock::now() + limits_.transactionIdle;
+      else if (greeted) deadline = Channel::kNoDeadline;
       switch (channel.Receive(body, deadline)) {
         case Channel::Status::Frame:
-          deadline = Channel::kNoDeadline;
+          greeted = true;
           if (!session.Handle({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()},
                               reply, reason)) {
             open = false;
@@ -84,6 +87,12 @@ void RapiServer::Serve(Connection& connection) {
           open = false;
           break;
         case Channel::Status::TimedOut:
+          if (session.InTransaction()) {
+            session.RollbackIdle();
+            Log("connection " + std::to_string(connection.id) + ": transaction rolled back after " +
+                std::to_string(limits_.transactionIdle.count()) + " ms without a call");
+            break;
+          }
           reason = "no greeting within " + std::to_string(limits_.greeting.count()) + " ms";
           open = false;
           break;

@@ -26,6 +26,8 @@ struct ServerLimits {
   std::chrono::milliseconds greeting{3000};
   // Connections served at once; more are refused.
   int connections = 64;
+  // A connection's open transaction is rolled back after this long without a call.
+  std::chrono::milliseconds transactionIdle{30'000};
 };
 
 class RapiServer {

@@ -19,8 +19,40 @@ Result ResultOf(std::uint32_t value, const ObjectStore& store) { return {value, 
 }  // namespace
 
 ServerSession::~ServerSession() {
-  std::lock_guard lock(shared_.mutex);
+  auto lock = Lock();
+  bool ignored;
+  if (inTransaction_) EndTransaction(false, ignored);
   for (const auto& [local, handle] : handles_) shared_.store.CloseHandle(handle);
+}
+
+std::unique_lock<std::mutex> ServerSession::Lock() {
+  std::unique_lock lock(shared_.mutex);
+  shared_.released.wait(lock, [this] { return shared_.owner == nullptr || shared_.owner == this; });
+  return lock;
+}
+
+void ServerSession::EndTransaction(bool commit, bool& committed) {
+  if (commit) {
+    committed = shared_.store.CommitTransaction();
+  } else {
+    shared_.store.RollbackTransaction();
+    committed = false;
+  }
+  inTransaction_ = false;
+  shared_.owner = nullptr;
+  shared_.released.notify_all();
+}
+
+void ServerSession::RollbackIdle() {
+  auto lock = Lock();
+  bool ignored;
+  if (inTransaction_) EndTransaction(false, ignored);
+}
+
+bool ServerSession::Needs2(std::string& why) const {
+  if (version_ >= 2) return true;
+  why = "a call of protocol version 2 on a version-" + std::to_string(version_) + " connection";
+  return false;
 }
 
 bool ServerSession::Handle(std::span<const std::uint8_t> body, std::string& reply, std::string& why) {
@@ -59,25 +91,27 @@ bool ServerSession::Execute(const Hello& request, Reply& reply, std::string& why
     why = "a second greeting";
     return false;
   }
-  if (request.magic != kProtocolMagic || request.version != kProtocolVersion) {
+  if (request.magic != kProtocolMagic || request.version < kOldestProtocolVersion ||
+      request.version > kProtocolVersion) {
     why = "a greeting of protocol version " + std::to_string(request.version) + " (serving " +
-          std::to_string(kProtocolVersion) + ")";
+          std::to_string(kOldestProtocolVersion) + " to " + std::to_string(kProtocolVersion) + ")";
     return false;
   }
   greeted_ = true;
-  reply = HelloReply{};
+  version_ = request.version;
+  reply = HelloReply{kProtocolMagic, request.version};
   return true;
 }
 
 bool ServerSession::Execute(const CreateDatabase& request, Reply& reply, std::string&) {
-  std::lock_guard lock(shared_.mutex);
+  auto lock = Lock();
   reply = ResultOf(shared_.store.CreateDatabase(request.name, request.type, request.sortOrders),
                    shared_.store);
   return true;
 }
 
 bool ServerSession::Execute(const OpenDatabase& request, Reply& reply, std::string&) {
-  std::lock_guard lock(shared_.mutex);
+  auto lock = Lock();
   objstore::CEOID oid = request.oid;
   const objstore::DbHandle handle = shared_.store.OpenDatabase(oid, request.name, request.sortPropid);
   std::uint32_t local = objstore::kInvalidHandle;
@@ -97,7 +131,7 @@ bool ServerSession::Execute(const Seek& request, Reply& reply, std::string& why)
   const std::int64_t value = type == objstore::CEDB_SEEK_CEOID
                                  ? std::int64_t{request.value}
                                  : std::int64_t{static_cast<std::int32_t>(request.value)};
-  std::lock_guard lock(shared_.mutex);
+  auto lock = Lock();
   SeekResult result;
   const objstore::CEOID oid = shared_.store.Seek(handle, type, value);
   if (oid == 0) {
@@ -122,7 +156,7 @@ bool ServerSession::Execute(const SeekValue& request, Reply& reply, std::string&
     why = "a value seek asking for " + std::to_string(request.count) + " records";
     return false;
   }
-  std::lock_guard lock(shared_.mutex);
+  auto lock = Lock();
   SeekResult result;
   std::size_t budget = kSeekBudget;
   auto type = static_cast<objstore::SeekType>(request.seekType);
@@ -161,7 +195,7 @@ SeekEntry ServerSession::ReadAt(objstore::DbHandle handle, objstore::CEOID oid, 
 bool ServerSession::Execute(const ReadRecord& request, Reply& reply, std::string& why) {
   objstore::DbHandle handle;
   if (!Resolve(request.handle, handle, why)) return false;
-  std::lock_guard lock(shared_.mutex);
+  auto lock = Lock();
   RecordResult result;
   result.oid = shared_.store.ReadRecord(handle, result.props);
   result.error = shared_.store.LastError();
@@ -178,7 +212,7 @@ bool ServerSession::Execute(const WriteRecord& request, Reply& reply, std::strin
   }
   std::vector<objstore::PropVal> props = request.props;
   for (std::size_t i = 0; i < props.size(); ++i) props[i].flags = request.flags[i];
-  std::lock_guard lock(shared_.mutex);
+  auto lock = Lock();
   reply = ResultOf(shared_.store.WriteRecord(handle, request.oid, props), shared_.store);
   return true;
 }
@@ -186,7 +220,7 @@ bool ServerSession::Execute(const WriteRecord& request, Reply& reply, std::strin
 bool ServerSession::Execute(const DeleteRecord& request, Reply& reply, std::string& why) {
   objstore::DbHandle handle;
   if (!Resolve(request.handle, handle, why)) return false;
-  std::lock_guard lock(shared_.mutex);
+  auto lock = Lock();
   reply = ResultOf(shared_.store.DeleteRecord(handle, request.oid), shared_.store);
   return true;
 }
@@ -194,10 +228,84 @@ bool ServerSession::Execute(const DeleteRecord& request, Reply& reply, std::stri
 bool ServerSession::Execute(const CloseHandle& request, Reply& reply, std::string& why) {
   objstore::DbHandle handle;
   if (!Resolve(request.handle, handle, why)) return false;
-  std::lock_guard lock(shared_.mutex);
+  auto lock = Lock();
   const bool closed = shared_.store.CloseHandle(handle);
   handles_.erase(request.handle);
   reply = ResultOf(closed, shared_.store);
+  return true;
+}
+
+bool ServerSession::Execute(const Transaction& request, Reply& reply, std::string& why) {
+  if (!Needs2(why)) return false;
+  const auto action = static_cast<TransactionAction>(request.action);
+  if (action != TransactionAction::Begin && action != TransactionAction::Commit &&
+      action != TransactionAction::Rollback) {
+    why = "a transaction action " + std::to_string(request.action);
+    return false;
+  }
+  auto lock = Lock();
+  bool done = false;
+  std::uint32_t error = objstore::ERROR_INVALID_PARAMETER;  // begun twice, or none open
+  if (action == TransactionAction::Begin && !inTransaction_) {
+    done = shared_.store.BeginTransaction();
+    error = shared_.store.LastError();
+    if (done) {
+      inTransaction_ = true;
+      shared_.owner = this;
+    }
+  } else if (action != TransactionAction::Begin && inTransaction_) {
+    EndTransaction(action == TransactionAction::Commit, done);
+    if (action == TransactionAction::Rollback) done = true;
+    error = done ? objstore::ERROR_SUCCESS : shared_.store.LastError();
+  }
+  reply = Result{done ? 1u : 0u, done ? objstore::ERROR_SUCCESS : error};
+  return true;
+}
+
+bool ServerSession::Execute(const WriteRecords& request, Reply& reply, std::string& why) {
+  if (!Needs2(why)) return false;
+  objstore::DbHandle handle;
+  if (!Resolve(request.handle, handle, why)) return false;
+  if (request.records.empty()) {
+    why = "a batched write without records";
+    return false;
+  }
+  auto lock = Lock();
+  OidsResult result;
+  objstore::TransactionScope batch(shared_.store);
+  if (batch.ok()) {
+    for (const NewRecord& record : request.records) {
+      const objstore::CEOID oid = shared_.store.WriteRecord(handle, 0, record.props);
+      if (oid == 0) break;
+      result.oids.push_back(oid);
+    }
+  }
+  result.error = shared_.store.LastError();
+  if (result.oids.size() != request.records.size() || !batch.Commit()) {
+    if (result.error == objstore::ERROR_SUCCESS) result.error = shared_.store.LastError();
+    result.oids.clear();
+  }
+  reply = std::move(result);
+  return true;
+}
+
+bool ServerSession::Execute(const DeleteRecords& request, Reply& reply, std::string& why) {
+  if (!Needs2(why)) return false;
+  objstore::DbHandle handle;
+  if (!Resolve(request.handle, handle, why)) return false;
+  if (request.oids.empty()) {
+    why = "a batched delete without records";
+    return false;
+  }
+  auto lock = Lock();
+  objstore::TransactionScope batch(shared_.store);
+  bool deleted = batch.ok();
+  for (std::size_t i = 0; deleted && i < request.oids.size(); ++i)
+    deleted = shared_.store.DeleteRecord(handle, request.oids[i]);
+  std::uint32_t error = shared_.store.LastError();
+  deleted = deleted && batch.Commit();
+  if (!deleted && error == objstore::ERROR_SUCCESS) error = shared_.store.LastError();
+  reply = Result{deleted ? 1u : 0u, deleted ? objstore::ERROR_SUCCESS : error};
   return true;
 }
 

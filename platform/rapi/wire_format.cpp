@@ -58,6 +58,16 @@ void WireWriter::operator()(const std::vector<SeekEntry>& entries) {
   for (const SeekEntry& entry : entries) SeekEntry::Fields(entry, *this);
 }
 
+void WireWriter::operator()(const std::vector<std::uint32_t>& values) {
+  Put(values.size(), 2);
+  for (std::uint32_t value : values) Put(value, 4);
+}
+
+void WireWriter::operator()(const std::vector<NewRecord>& records) {
+  Put(records.size(), 2);
+  for (const NewRecord& record : records) NewRecord::Fields(record, *this);
+}
+
 std::uint64_t WireReader::Get(int size) {
   const auto bytes = Take(size);
   std::uint64_t value = 0;
@@ -128,6 +138,24 @@ void WireReader::operator()(std::vector<SeekEntry>& entries) {
   const std::uint64_t count = Get(2);
   if (count > kMaxSeekBatch) ok_ = false;
   for (std::uint64_t i = 0; ok_ && i < count; ++i) SeekEntry::Fields(entries.emplace_back(), *this);
+}
+
+}  // namespace rapi
+
+namespace rapi {
+
+void WireReader::operator()(std::vector<std::uint32_t>& values) {
+  values.clear();
+  const std::uint64_t count = Get(2);
+  if (count > kMaxWriteBatch) ok_ = false;
+  for (std::uint64_t i = 0; ok_ && i < count; ++i) (*this)(values.emplace_back());
+}
+
+void WireReader::operator()(std::vector<NewRecord>& records) {
+  records.clear();
+  const std::uint64_t count = Get(2);
+  if (count > kMaxWriteBatch) ok_ = false;
+  for (std::uint64_t i = 0; ok_ && i < count; ++i) NewRecord::Fields(records.emplace_back(), *this);
 }
 
 }  // namespace rapi

@@ -8,6 +8,9 @@
 //   u16 list              u16 count, then the values
 //   seek entries          u16 count (at most kMaxSeekBatch), then each entry's
 //                         fields (protocol.h)
+//   u32 list              u16 count (at most kMaxWriteBatch), then the values
+//   new records           u16 count (at most kMaxWriteBatch), then each one's
+//                         property list
 // WireReader refuses anything else: it never reads past its bytes, and one
 // failed field fails every later one.
 #pragma once
@@ -23,6 +26,7 @@
 namespace rapi {
 
 struct SeekEntry;
+struct NewRecord;
 
 inline constexpr std::size_t kMaxPropsPerRecord = 0xFFFF;
 
@@ -39,6 +43,8 @@ class WireWriter {
   void operator()(const std::vector<objstore::SortOrder>& orders);
   void operator()(const std::vector<std::uint16_t>& values);
   void operator()(const std::vector<SeekEntry>& entries);
+  void operator()(const std::vector<std::uint32_t>& values);
+  void operator()(const std::vector<NewRecord>& records);
 
   std::string& bytes() { return out_; }
 
@@ -59,6 +65,8 @@ class WireReader {
   void operator()(std::vector<objstore::SortOrder>& orders);
   void operator()(std::vector<std::uint16_t>& values);
   void operator()(std::vector<SeekEntry>& entries);
+  void operator()(std::vector<std::uint32_t>& values);
+  void operator()(std::vector<NewRecord>& records);
 
   // Every field read well and every byte used.
   bool Complete() const { return ok_ && pos_ == bytes_.size(); }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kTemporaryNameAttempts = 16;
 
-// A new file beside path with a random name; its path is stored in tempPath.
+}  // namespace
+
 File CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& tempPath) {
   std::random_device random;
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
@@ -28,13 +29,10 @@ File CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::p
   return File();
 }
 
-// Makes a rename in the folder durable; best effort, the rename itself is done.
 void SyncFolder(const std::filesystem::path& folder) {
   File dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.IsValid()) dir.Sync();
 }
-
-}  // namespace
 
 File::File(int fd) : fd_(fd) {}
 

@@ -36,6 +36,12 @@ class File {
 // path already, a symbolic link included.
 File CreateExclusive(const std::filesystem::path& path);
 
+// A new file beside path with a random name (exclusive create, mode 0600);
+// its path is stored in tempPath. Invalid when none could be made.
+File CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& tempPath);
+// Makes a rename in `folder` durable; best effort, the rename itself is done.
+void SyncFolder(const std::filesystem::path& folder);
+
 // Replaces path with a file holding bytes, all or nothing: writes a new file
 // beside it (exclusive create), flushes it and renames it over path. On
 // failure the temporary file is removed and path is left as it was. The new

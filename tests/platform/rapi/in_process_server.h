@@ -18,11 +18,11 @@ namespace rapi::testing {
 
 class InProcessServer {
  public:
-  InProcessServer() {
+  explicit InProcessServer(ServerLimits limits = {}) {
     std::string error;
     store_ = objstore::ObjectStore::Open(dir_ / "objectstore.db", error);
     EXPECT_TRUE(store_) << error;
-    server_ = std::make_unique<RapiServer>(*store_, log_);
+    server_ = std::make_unique<RapiServer>(*store_, log_, limits);
   }
   ~InProcessServer() { server_->Stop(); }
 

@@ -69,6 +69,13 @@ TEST(RapiProtocolTest, RequestsRoundTrip) {
       WriteRecord{1, 77, {PropVal::String(200, u"")}, {objstore::CEDB_PROPDELETE}},
       DeleteRecord{2, 1234},
       CloseHandle{2},
+      Hello{kProtocolMagic, kOldestProtocolVersion},
+      Transaction{static_cast<std::uint16_t>(TransactionAction::Begin)},
+      Transaction{static_cast<std::uint16_t>(TransactionAction::Rollback)},
+      WriteRecords{1, {{SampleProps()}, {{PropVal::UI2(99, 2)}}}},
+      WriteRecords{1, std::vector<NewRecord>(kMaxWriteBatch, {{PropVal::UI2(99, 10)}})},
+      DeleteRecords{3, {5, 0xFFFFFFFF}},
+      DeleteRecords{3, std::vector<std::uint32_t>(kMaxWriteBatch, 7)},
   };
   ExpectRoundTrips<Request>(requests, DecodeRequest);
 }
@@ -85,6 +92,8 @@ TEST(RapiProtocolTest, RepliesRoundTrip) {
       SeekResult{0, 0, {{5, 1, SampleProps()}, {6, 0, {}}}},
       SeekResult{objstore::ERROR_NO_MORE_ITEMS, 1, {}},
       SeekResult{objstore::ERROR_NO_MORE_ITEMS, 1, std::vector<SeekEntry>(kMaxSeekBatch, {9, 1, {PropVal::UI2(99, 1)}})},
+      OidsResult{0, {17, 18, 19}},
+      OidsResult{objstore::ERROR_DISK_FULL, {}},
   };
   ExpectRoundTrips<Reply>(replies, DecodeReply);
 }
@@ -169,6 +178,11 @@ TEST(RapiProtocolTest, MalformedRequestsAreRefused) {
       {"property list longer than the frame", seekValue(Le32(64))},
       {"more properties than a record holds", Body(EncodeFrame(Request{WriteRecord{1, 0, tooMany, {}}}))},
       {"five sort orders", Body(EncodeFrame(Request{CreateDatabase{u"T", 0, fiveOrders}}))},
+      {"a batched write over its limit",
+       Body(EncodeFrame(Request{WriteRecords{1, std::vector<NewRecord>(kMaxWriteBatch + 1)}}))},
+      {"a batched delete over its limit",
+       Body(EncodeFrame(Request{DeleteRecords{1, std::vector<std::uint32_t>(kMaxWriteBatch + 1)}}))},
+      {"a batched delete cut short", Body(EncodeFrame(Request{DeleteRecords{1, {1, 2}}})).substr(0, 12)},
       {"flag list longer than the frame", RawBody(MessageId::WriteRecord, std::uint32_t{1}, std::uint32_t{0},
                                                   std::vector<PropVal>{}) + "\x05\x00\x01\x00"},
   };

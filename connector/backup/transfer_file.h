@@ -1,0 +1,31 @@
+// TransferFile: the backup file of one command, chosen in the platform's
+// file dialog: default extension ".ovb" (string 1099), filter string 1100,
+// no file name offered; saving asks before overwriting and wants an existing
+// folder, opening wants an existing file. Cancel leaves the path empty and
+// the command does nothing.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/ui/window_system.h"
+
+namespace connector::backup {
+
+class TransferFile {
+ public:
+  enum class Mode { kSave, kOpen };
+
+  // REQUIRES: `system` (with the connector's strings) outlives the object.
+  TransferFile(ui::WindowSystem& system, Mode mode) : system_(system), mode_(mode) {}
+
+  // Shows the dialog; true with path() set when the user chose a file.
+  bool Choose();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  ui::WindowSystem& system_;
+  Mode mode_;
+  std::filesystem::path path_;
+};
+
+}  // namespace connector::backup
