@@ -68,6 +68,11 @@ std::string CRemoteRecord::GetString(PropertyId id) const {
   return prop ? sys::ToAnsi(prop->AsText()) : std::string();
 }
 
+std::u16string CRemoteRecord::GetText(PropertyId id) const {
+  const CRemoteProp* prop = Find(id);
+  return prop ? std::u16string(prop->AsText()) : std::u16string();
+}
+
 sys::FileTime CRemoteRecord::GetFileTime(PropertyId id) const {
   const CRemoteProp* prop = Find(id);
   return prop ? prop->AsFileTime() : 0;
@@ -92,6 +97,11 @@ bool CRemoteRecord::SetUInt16(PropertyId id, std::uint16_t value) { return SetUI
 bool CRemoteRecord::SetString(PropertyId id, std::string_view ansi) {
   CRemoteProp* prop = Find(id);
   return prop && prop->SetText(sys::FromAnsi(ansi));
+}
+
+bool CRemoteRecord::SetText(PropertyId id, std::u16string_view text) {
+  CRemoteProp* prop = Find(id);
+  return prop && prop->SetText(text);
 }
 
 bool CRemoteRecord::SetFileTime(PropertyId id, sys::FileTime value) {

@@ -43,6 +43,7 @@ class CRemoteRecord {
   std::uint32_t GetUInt32(PropertyId id) const;
   std::uint16_t GetUInt16(PropertyId id) const;
   std::string GetString(PropertyId id) const;  // ANSI
+  std::u16string GetText(PropertyId id) const;  // the device's wide text as stored
   sys::FileTime GetFileTime(PropertyId id) const;
   double GetDouble(PropertyId id) const;  // the 8-byte blob; 0.0 when it is not 8 bytes
 
@@ -50,6 +51,7 @@ class CRemoteRecord {
   bool SetInt32(PropertyId id, std::int32_t value);
   bool SetUInt16(PropertyId id, std::uint16_t value);
   bool SetString(PropertyId id, std::string_view ansi);
+  bool SetText(PropertyId id, std::u16string_view text);
   bool SetFileTime(PropertyId id, sys::FileTime value);
   bool SetDouble(PropertyId id, double value);
   bool SetParentId(rapi::CEOID parent) { return SetUInt32(store::kParentIdProperty, parent); }

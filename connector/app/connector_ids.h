@@ -80,6 +80,22 @@ inline constexpr int IDS_BACKING_UP_FACTORS = 1108;
 inline constexpr int IDS_BACKING_UP_TRIPS = 1109;
 inline constexpr int IDS_BACKING_UP_TRAVEL_EXPENSES = 1110;
 inline constexpr int IDS_LOSSY_TEXTS = 1122;
+// Archive, restore from archive and delete (page 129).
+inline constexpr int IDS_DELETING = 1027;
+inline constexpr int IDS_CONFIRM_DELETE = 1029;
+inline constexpr int IDS_ARCHIVE_ERROR = 1042;
+inline constexpr int IDS_ARCHIVING = 1049;
+inline constexpr int IDS_RESTORING = 1075;
+inline constexpr int IDS_DELETING_FROM_DEVICE = 1076;
+inline constexpr int IDS_CONFIRM_ARCHIVE = 1078;
+inline constexpr int IDS_CONFIRM_BOOKINGS_RESTORE = 1083;
+inline constexpr int IDS_CONFIRM_PLANNED_RESTORE = 1084;
+inline constexpr int IDS_ARCHIVE_EXTENSION = 1101;
+inline constexpr int IDS_ARCHIVE_FILTER = 1102;
+inline constexpr int IDS_CONFIRM_TRIP_RESTORE = 1111;
+inline constexpr int IDS_CONFIRM_TRIP_DELETE = 1112;
+inline constexpr int IDS_TEXT_NOT_ARCHIVABLE = 1120;
+inline constexpr int IDS_TEXT_NOT_RESTORABLE = 1121;
 // Field labels of the unresolved-value message.
 inline constexpr int IDS_LABEL_ACCOUNTS = 1023;
 inline constexpr int IDS_LABEL_OBJECT = 1034;

@@ -3,7 +3,12 @@
 #include "connector/app/connector_app.h"
 #include "connector/app/connector_ids.h"
 #include "connector/app/lookup_load.h"
+#include "connector/app/trip_list.h"
 #include "connector/app/window_operation_ui.h"
+#include "connector/archive/archive.h"
+#include "connector/archive/archive_restore.h"
+#include "connector/archive/selection_delete.h"
+#include "connector/backup/transfer_file.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/style.h"
 #include "platform/ui/system_time.h"
@@ -93,6 +98,121 @@ void CDialog1::OnOperation() {
   // The operations themselves come with the archive, report and export features.
 }
 
+archive::SelectionCriteria CDialog1::Criteria() const {
+  const auto chosen = [](const std::unique_ptr<ComboLookupList>& list) {
+    return list ? list->SelectedData().value_or(0) : 0;
+  };
+  const auto day = [this](int id) -> sys::FileTime {
+    const auto* picker = ItemAs<ui::DatePicker>(id);
+    if (!picker || !picker->value()) return 0;
+    return sys::ToFileTime(ui::ToSystemTime(*picker->value())).value_or(0);
+  };
+  return {chosen(accounts_), chosen(expense_types_), chosen(income_types_), day(IDC_PERIOD_FROM),
+          day(IDC_PERIOD_TO)};
+}
+
+archive::Deductibility CDialog1::deductibility() const {
+  if (IsChecked(IDC_DEDUCTIBLE)) return archive::Deductibility::kDeductible;
+  if (IsChecked(IDC_NOT_DEDUCTIBLE)) return archive::Deductibility::kNotDeductible;
+  return archive::Deductibility::kAll;
+}
+
+rapi::CEOID CDialog1::SelectedTrip() const {
+  return trips_ ? trips_->SelectedData().value_or(0) : 0;
+}
+
+bool CDialog1::Select(OperationUi& ui, std::vector<rapi::CEOID>& selected) {
+  bool walked = false;
+  switch (record_type()) {
+    case RecordType::kBookings:
+      walked = archive::SelectRecords(app_.database(), store::Kind::Booking, Criteria(), ui, selected);
+      break;
+    case RecordType::kPlannedPayments:
+      walked = archive::SelectRecords(app_.database(), store::Kind::PlannedPayment, Criteria(), ui,
+                                      selected);
+      break;
+    case RecordType::kTrips:
+      walked = archive::SelectTravelExpenses(app_.database(), SelectedTrip(), deductibility(), ui,
+                                             selected);
+      break;
+  }
+  if (!walked) {
+    selected.clear();
+    ui.Message(IDS_DEVICE_ACCESS_ERROR, ui::Buttons::kOk, ui::Icon::kExclamation);
+  }
+  return walked;
+}
+
+void CDialog1::RefillTrips() {
+  if (trips_) RefillTripList(*trips_, app_.database());
+}
+
+void CDialog1::OnArchive() {
+  if (!app_.CheckConnection()) return;
+  const RecordType type = record_type();
+  const rapi::CEOID trip = SelectedTrip();
+  if (type == RecordType::kTrips && trip == 0) return;
+  ui::WaitCursor wait(system());
+  Enable(false);
+  WindowOperationUi ui(app_);
+  std::vector<rapi::CEOID> selected;
+  backup::TransferFile file(system(), backup::TransferFile::Mode::kSave,
+                            backup::TransferFile::Format::kArchive);
+  if (Select(ui, selected) && !selected.empty() && file.Choose()) {
+    if (type == RecordType::kTrips) {
+      archive::ArchiveTrip(app_.database(), ui, trip, selected,
+                           deductibility() == archive::Deductibility::kAll, file.path());
+    } else {
+      archive::ArchiveRecords(app_.database(), ui,
+                              type == RecordType::kBookings ? archive::ArchiveType::kBookings
+                                                            : archive::ArchiveType::kPlannedPayments,
+                              selected, file.path());
+    }
+  }
+  if (type == RecordType::kTrips) RefillTrips();
+  Enable(true);
+}
+
+void CDialog1::OnRestoreArchive() {
+  if (!app_.CheckConnection()) return;
+  ui::WaitCursor wait(system());
+  Enable(false);
+  backup::TransferFile file(system(), backup::TransferFile::Mode::kOpen,
+                            backup::TransferFile::Format::kArchive);
+  bool tripRestored = false;
+  if (file.Choose()) {
+    WindowOperationUi ui(app_);
+    if (const auto content = archive::OpenArchive(file.path(), ui)) {
+      tripRestored = archive::RestoreArchive(app_.database(), app_.templates(), ui, *content) ==
+                         archive::RestoreOutcome::kRestored &&
+                     content->type == archive::ArchiveType::kTrip;
+    }
+  }
+  Enable(true);
+  if (tripRestored) app_.EndProgram();
+}
+
+void CDialog1::OnDelete() {
+  if (!app_.CheckConnection()) return;
+  const RecordType type = record_type();
+  const rapi::CEOID trip = SelectedTrip();
+  if (type == RecordType::kTrips && trip == 0) return;
+  ui::WaitCursor wait(system());
+  Enable(false);
+  WindowOperationUi ui(app_);
+  std::vector<rapi::CEOID> selected;
+  if (Select(ui, selected)) {
+    if (type == RecordType::kTrips) {
+      archive::DeleteTripSelection(app_.database(), ui, trip, selected,
+                                   deductibility() == archive::Deductibility::kAll);
+    } else {
+      archive::DeleteSelection(app_.database(), ui, selected);
+    }
+  }
+  if (type == RecordType::kTrips) RefillTrips();
+  Enable(true);
+}
+
 void CDialog1::OnClose() {
   if (app_.Message(IDS_CONFIRM_QUIT, ui::Buttons::kOkCancel, ui::Icon::kQuestion) == ui::kIdOk)
     ui::PropertyPage::OnClose();
@@ -103,9 +223,9 @@ const ui::MessageMap* CDialog1::GetMessageMap() const {
   static constexpr ui::MessageEntry kEntries[] = {
       ui::OnCommand<&D::OnConnect>(IDC_CONNECT),
       ui::OnCommandRange<&D::OnRecordType>(IDC_BOOKINGS, IDC_TRIPS),
-      ui::OnCommand<&D::OnOperation>(IDC_ARCHIVE),
-      ui::OnCommand<&D::OnOperation>(IDC_RESTORE_ARCHIVE),
-      ui::OnCommand<&D::OnOperation>(IDC_DELETE),
+      ui::OnCommand<&D::OnArchive>(IDC_ARCHIVE),
+      ui::OnCommand<&D::OnRestoreArchive>(IDC_RESTORE_ARCHIVE),
+      ui::OnCommand<&D::OnDelete>(IDC_DELETE),
       ui::OnCommand<&D::OnOperation>(IDC_DOCUMENTS),
       ui::OnCommand<&D::OnOperation>(IDC_REPORT),
       ui::OnCommand<&D::OnOperation>(IDC_EXPORT),

@@ -7,10 +7,16 @@
 // the buttons of the archive, restore, delete, documents, report and export
 // operations, each of which first checks the connection (32884). Closing the
 // window asks 32883 first.
+//
+// Archive (10019), restore from archive (10020) and delete (10023) read the
+// selection afresh from the controls, run under the wait cursor with the
+// page disabled (enabled again on every path) and refill the trip list
+// after acting on trips; restoring a trip ends the program.
 
 #include <memory>
 
 #include "connector/app/combo_lookup_list.h"
+#include "connector/archive/selection.h"
 #include "platform/ui/property_page.h"
 
 namespace connector {
@@ -40,6 +46,18 @@ class CDialog1 : public ui::PropertyPage {
   // Fills the lists; false when the device could not be read.
   bool LoadLists();
   void OnOperation();
+  void OnArchive();
+  void OnRestoreArchive();
+  void OnDelete();
+
+  // The criteria as the controls show them now.
+  archive::SelectionCriteria Criteria() const;
+  archive::Deductibility deductibility() const;
+  rapi::CEOID SelectedTrip() const;
+  // The selection of the record type shown (for trips: the selected trip's
+  // travel expenses); false, told, when the device could not be walked.
+  bool Select(OperationUi& ui, std::vector<rapi::CEOID>& selected);
+  void RefillTrips();
 
   CConnectorApp& app_;
   // The page's lists as lookup lists, once the page exists.

@@ -1,6 +1,5 @@
 #include "connector/backup/record_body.h"
 
-#include <algorithm>
 #include <bit>
 
 #include "platform/sys/text.h"
@@ -37,10 +36,9 @@ const CRemoteProp* FindProp(const CRemoteRecord& record, store::PropertyId id) {
 
 std::string Ansi(const CRemoteProp& prop, int& lossyTexts) {
   const std::u16string_view text = prop.AsText();
-  std::string ansi = sys::ToAnsi(text);
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
-  if (!ascii && sys::FromAnsi(ansi) != text) ++lossyTexts;
-  return ansi;
+  if (auto ansi = sys::ToAnsiChecked(text)) return *std::move(ansi);
+  ++lossyTexts;
+  return sys::ToAnsi(text);
 }
 
 }  // namespace

@@ -197,4 +197,21 @@ int AnsiByte(char16_t unit) {
   return at == std::u16string::npos || unit == kReplacement ? -1 : static_cast<int>(0x80 + at);
 }
 
+std::optional<std::string> ToAnsiChecked(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char16_t unit : text) {
+    const int byte = AnsiByte(unit);
+    if (byte < 0 || IsUndefinedInWindows1252(static_cast<char32_t>(byte))) return std::nullopt;
+    out.push_back(static_cast<char>(byte));
+  }
+  return out;
+}
+
+std::optional<std::u16string> FromAnsiChecked(std::string_view ansi) {
+  for (const char byte : ansi)
+    if (IsUndefinedInWindows1252(static_cast<unsigned char>(byte))) return std::nullopt;
+  return FromAnsi(ansi);
+}
+
 }  // namespace sys

@@ -6,6 +6,7 @@
 // Every function accepts any input: ill-formed sequences (lone surrogates,
 // bad UTF-8) become U+FFFD; nothing is read past the end of the input.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,12 @@ std::u16string FromAnsi(std::string_view ansi);
 // The Windows-1252 byte of one UTF-16 unit, as ToAnsi writes it; -1 when the
 // code page lacks it. ASCII is itself.
 int AnsiByte(char16_t unit);
+
+// The checked pair: only the characters of Windows-1252's 251 defined bytes
+// pass, each to its byte and back. A text holding anything else (a
+// character the code page lacks, a surrogate, one of the five undefined
+// bytes or their code points) answers nullopt instead of a '?' or a guess.
+std::optional<std::string> ToAnsiChecked(std::u16string_view text);
+std::optional<std::u16string> FromAnsiChecked(std::string_view ansi);
 
 }  // namespace sys

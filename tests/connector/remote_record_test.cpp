@@ -128,6 +128,11 @@ TEST_F(ConnectorRemoteRecordTest, ValuesCrossInTheAnsiCodePage) {
   Direct().CloseHandle(handle);
   ASSERT_TRUE(read.ReadByObjectId(booking.ObjectId(), Kind::Booking, *db));
   EXPECT_EQ(read.GetString(store::booking::Name), "?");
+  // The wide text passes whole both ways.
+  EXPECT_EQ(read.GetText(store::booking::Name), u"\u4e2d");
+  ASSERT_TRUE(read.SetText(store::booking::Name, u"Th\u00e9 \u2615"));
+  EXPECT_EQ(read.GetText(store::booking::Name), u"Th\u00e9 \u2615");
+  EXPECT_FALSE(read.SetText(store::booking::AccountId, u"x"));
 }
 
 TEST_F(ConnectorRemoteRecordTest, PropertiesTheRecordLacksAreNeitherSetNorRead) {

@@ -64,13 +64,14 @@ class ConnectorAppTest : public ConnectorDevice {
   ui::ResourceChain resources;
   std::unique_ptr<ui::Automation> run;
 
- private:
+  // Opens the device's database for seeding, once.
   void OpenForSeeding() {
     if (seed_tables) return;
     ASSERT_TRUE(db->Open(true, store::kSortOnKind));
     seed_tables = std::make_unique<CLookupTableCache>(*db, templates);
   }
 
+ private:
   std::unique_ptr<CLookupTableCache> seed_tables;
 };
 

@@ -100,4 +100,27 @@ TEST(sysText, EveryAnsiByteRoundTrips) {
   EXPECT_EQ(sys::ToAnsi(text), all);
 }
 
+TEST(sysText, TheCheckedPairPassesExactlyTheDefinedBytes) {
+  std::string defined;
+  for (int byte = 0; byte < 256; ++byte)
+    if (byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D)
+      defined.push_back(static_cast<char>(byte));
+  ASSERT_EQ(defined.size(), 251u);
+  const auto text = sys::FromAnsiChecked(defined);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(sys::ToAnsiChecked(*text), defined);
+  EXPECT_EQ(sys::ToAnsiChecked(u"Th\u00E9 \u20AC"), "Th\xE9 \x80");
+
+  const std::u16string refused[] = {
+      u"Th\u00E9 \u2615",                       // a character the code page lacks
+      u"\U0001D11E",                             // outside the BMP
+      std::u16string{u'a', char16_t{0xD834}},    // a lone surrogate
+      u"\u0081", u"\u008D", u"\u008F", u"\u0090", u"\u009D",  // the undefined bytes' points
+      u"\uFFFD",
+  };
+  for (const auto& t : refused) EXPECT_FALSE(sys::ToAnsiChecked(t)) << sys::ToUtf8(t);
+  for (const char* bytes : {"\x81", "a\x8D", "\x8F", "\x90" "b", "\x9D"})
+    EXPECT_FALSE(sys::FromAnsiChecked(bytes)) << bytes;
+}
+
 }  // namespace
