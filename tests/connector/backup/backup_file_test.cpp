@@ -3,49 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "connector/backup/transfer_codec.h"
+#include "tests/connector/backup/sample_content.h"
 
 namespace connector::backup {
 namespace {
 
 using store::Kind;
+using connector::testing::EveryKind;
+using connector::testing::SampleBody;
 
 std::string Ints(std::initializer_list<std::uint32_t> values) {
   std::string bytes;
   TransferWriter out(bytes);
   for (std::uint32_t value : values) out.Int(value);
   return bytes;
-}
-
-Body SampleBody(Kind kind, std::uint64_t seed) {
-  Body body;
-  for (const BodyField& field : BodyLayout(kind)) {
-    FieldValue value;
-    if (field.item == Item::Text)
-      value.text = "t\xe9" + std::to_string(seed);  // "té..." in Windows-1252
-    else
-      value.bits = field.item == Item::Int || field.item == Item::Short ? seed & 0xFFFF
-                                                                       : 0x0102030405060708 + seed;
-    body.push_back(value);
-    ++seed;
-  }
-  return body;
-}
-
-// One record of every kind and two entries in every table.
-BackupContent EveryKind() {
-  BackupContent content;
-  std::uint32_t oid = 100;
-  for (auto& table : content.tables) {
-    table.push_back({oid++, "Entr\xe9" "e"});
-    table.push_back({oid++, ""});
-  }
-  content.bookings = {SampleBody(Kind::Booking, 1), SampleBody(Kind::Booking, 2)};
-  content.plannedPayments = {SampleBody(Kind::PlannedPayment, 3)};
-  content.currencySettings = SampleBody(Kind::CurrencySettings, 4);
-  content.currencyFactors = {SampleBody(Kind::CurrencyFactor, 5)};
-  content.trips = {{SampleBody(Kind::Trip, 6), {SampleBody(Kind::TravelExpense, 7)}},
-                   {SampleBody(Kind::Trip, 8), {}}};
-  return content;
 }
 
 TEST(BackupFile, AnEmptyDatabaseIsSixtyFourBytes) {
