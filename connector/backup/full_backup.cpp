@@ -1,5 +1,6 @@
 #include "connector/backup/full_backup.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -78,21 +79,30 @@ class Backup {
     return false;
   }
 
+  // The ten tables' entries from one walk of every entry, each table's in
+  // the walk's order.
   bool WriteTables() {
+    std::unordered_map<rapi::CEOID, int> indexOf;
     for (int index = 0; index < kTableCount; ++index) {
       const rapi::CEOID table = tables_.TableObjectId(index);
       if (table == 0) return false;
-      std::string pairs;
-      TransferWriter pairsOut(pairs);
-      std::uint32_t n = 0;
-      CKindCursor cursor(db_, Kind::LookupEntry, table);
-      for (cursor.Begin(); !cursor.AtEnd(); cursor.Advance(), ++n) {
-        pairsOut.Int(cursor.Current().ObjectId());
-        pairsOut.Text(AnsiText(cursor.Current(), store::lookup_entry::EntryName, lossyTexts_));
-      }
-      if (cursor.error() != 0) return false;
-      out_.Int(n);
-      buffer_ += pairs;
+      indexOf[table] = index;
+    }
+    std::array<std::string, kTableCount> pairs;
+    std::array<std::uint32_t, kTableCount> counts{};
+    CKindCursor cursor(db_, Kind::LookupEntry);
+    for (cursor.Begin(); !cursor.AtEnd(); cursor.Advance()) {
+      const auto found = indexOf.find(cursor.Current().GetUInt32(store::kParentIdProperty));
+      if (found == indexOf.end()) continue;
+      TransferWriter pairsOut(pairs[found->second]);
+      pairsOut.Int(cursor.Current().ObjectId());
+      pairsOut.Text(AnsiText(cursor.Current(), store::lookup_entry::EntryName, lossyTexts_));
+      ++counts[found->second];
+    }
+    if (cursor.error() != 0) return false;
+    for (int index = 0; index < kTableCount; ++index) {
+      out_.Int(counts[index]);
+      buffer_ += pairs[index];
       ui_.Step(index + 1);
     }
     return true;

@@ -114,15 +114,36 @@ class Restore {
     }
   }
 
+  // Deletes every record, a kind at a time: the database is sorted on
+  // `Kind`, so the first record left names the next kind, and a walk of
+  // that kind's value (which the client reads ahead, many records an
+  // exchange) gathers its records for batched deletes. A first record
+  // without a kind, or that cannot be read, goes alone.
   bool Empty() {
     ui_.BeginProgress(ui_.Text(IDS_EMPTYING_DATABASE), 0, false);
-    std::vector<rapi::CEOID> all;
-    for (rapi::CEOID oid = db_.SeekFromBeginning(0); oid != 0; oid = db_.Next()) all.push_back(oid);
-    const rapi::DWORD ended = db_.LastError();  // the walk ran past the last record, or broke
-    if (ended != rapi::ERROR_SUCCESS && ended != rapi::ERROR_NO_MORE_ITEMS) return false;
     tables_.Reset();
+    std::vector<rapi::CEOID> oids;
+    for (rapi::CEOID first = db_.SeekFromBeginning(0); first != 0; first = db_.SeekFromBeginning(0)) {
+      oids.assign(1, first);
+      CRemoteRecord record;
+      if (const std::uint16_t kind = record.ReadCurrent(db_) ? record.GetUInt16(store::kKindProperty) : 0) {
+        const CRemoteProp value = CRemoteProp::UInt16(kind, store::kKindProperty);
+        oids.clear();
+        for (rapi::CEOID oid = db_.FirstEqual(value); oid != 0; oid = db_.NextEqual(value)) oids.push_back(oid);
+        if (!WalkEnded() || oids.empty()) return false;
+      }
+      if (!db_.DeleteMany(oids)) return false;
+    }
+    if (!WalkEnded()) return false;
     ui_.Step(0);
-    return all.empty() || db_.DeleteMany(all);
+    return true;
+  }
+
+  // Whether the last seek found nothing because it ran past the last
+  // record, not because the walk broke.
+  bool WalkEnded() const {
+    const rapi::DWORD ended = db_.LastError();
+    return ended == rapi::ERROR_SUCCESS || ended == rapi::ERROR_NO_MORE_ITEMS;
   }
 
   bool Tables() {

@@ -179,6 +179,26 @@ TEST_F(FullRestoreTest, ReferencesTheFileCannotResolveAreToldFirstAndBecomeZero)
   EXPECT_EQ(All(Kind::TravelExpense, {430})[0][1], 0u);
 }
 
+TEST_F(FullRestoreTest, TheEmptyingLeavesNoRecordOfAnyKindNorOneWithoutAKind) {
+  Entry(store::kAccountsTable, "Banque");
+  for (Kind kind : {Kind::Booking, Kind::PlannedPayment, Kind::Trip, Kind::BudgetLimit, Kind::Booking})
+    Add(kind, [](CRemoteRecord&) {});
+  {
+    objstore::CEOID oid = 0;
+    const auto handle = Direct().OpenDatabase(oid, store::kDatabaseName, 0);
+    ASSERT_NE(Direct().WriteRecord(handle, 0, std::vector{objstore::PropVal::UI4(500, 7)}), 0u);
+    Direct().CloseHandle(handle);
+    direct.reset();
+  }
+  ASSERT_TRUE(Restore(BackupContent{}));
+  EXPECT_EQ(ui.MessageIds(), std::vector<int>{IDS_CONFIRM_RESTORE});
+  // What is left: the tables' records the restore made again.
+  const auto left = DirectRecords();
+  EXPECT_EQ(left.size(), static_cast<std::size_t>(kTableCount));
+  for (const auto& record : left)
+    EXPECT_EQ(record.front().AsUI4(), static_cast<std::uint32_t>(Kind::LookupTable));
+}
+
 TEST_F(FullRestoreTest, CancelLeavesTheDeviceAlone) {
   Add(Kind::Booking, [](CRemoteRecord&) {});
   const auto before = DirectRecords();
