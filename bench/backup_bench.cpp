@@ -3,9 +3,9 @@
 // - the backup of a device's bookings against the bare remote walk reading
 //   every one of them;
 // - the restore of those bookings (emptying the device first, as a restore
-//   does) against SQLite inserting the same records into a file with the
-//   store's own schema and indexes, in one transaction with one prepared
-//   statement.
+//   does) against SQLite inserting the same records (the bookings and the
+//   table entries they name) into a file with the store's own schema and
+//   indexes, in one transaction with one prepared statement.
 // Each at 10,000 and 100,000 bookings, with the lookup tables empty and with
 // 20,000 entries in the objects table (1052) that the bookings refer to: the
 // ratio of the two sizes' cost per booking shows whether it stays flat.
@@ -109,16 +109,16 @@ class Device {
   std::filesystem::path store() const { return dir_ / "objectstore.db"; }
   std::filesystem::path reference() const { return dir_ / "reference.db"; }
 
-  // The bookings as the device stores them (read once, directly).
+  // Every record a restore of the device writes (the tables' records and
+  // entries, the bookings) as the device stores them, read once, directly.
   const std::vector<std::vector<PropVal>>& records() {
     if (records_.empty()) {
       std::string error;
       auto direct = objstore::ObjectStore::Open(store(), error);
       objstore::CEOID oid = 0;
       const auto handle = direct->OpenDatabase(oid, store::kDatabaseName, store::kKindPropid);
-      const PropVal kind = PropVal::UI2(store::kKindProperty, static_cast<std::uint16_t>(store::Kind::Booking));
-      for (auto at = direct->SeekValue(handle, objstore::CEDB_SEEK_VALUEFIRSTEQUAL, kind); at;
-           at = direct->SeekValue(handle, objstore::CEDB_SEEK_VALUENEXTEQUAL, kind))
+      for (auto at = direct->Seek(handle, objstore::CEDB_SEEK_BEGINNING, 0); at;
+           at = direct->Seek(handle, objstore::CEDB_SEEK_CURRENT, 1))
         direct->ReadRecord(handle, records_.emplace_back());
       direct->CloseHandle(handle);
     }
@@ -233,7 +233,7 @@ void Backup(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * device.bookings());
 }
 
-// The reference for the restore: the device's bookings inserted into a new
+// The reference for the restore: the device's records inserted into a new
 // SQLite file made with the store's own tables and indexes, as the store
 // sets its files up, in one transaction with one prepared statement.
 void SqliteInsert(benchmark::State& state) {
