@@ -134,6 +134,29 @@ TEST_F(FullBackupTest, EveryKindGoesIntoTheFileWithItsProgress) {
                       }));
 }
 
+TEST_F(FullBackupTest, EachTableHoldsItsOwnEntriesInTheirOrder) {
+  const rapi::CEOID food = Entry(store::kExpenseTypesTable, u"Alimentation");
+  const rapi::CEOID bank = Entry(store::kAccountsTable, u"Banque");
+  const rapi::CEOID rent = Entry(store::kExpenseTypesTable, u"Loyer");
+  const rapi::CEOID car = Entry(store::kObjectsTable, u"Voiture");
+  Add(Kind::LookupEntry, [](CRemoteRecord& r) {  // under no table
+    r.SetParentId(999);
+    r.SetString(store::lookup_entry::EntryName, "Orpheline");
+  });
+  ASSERT_TRUE(Backup());
+  const auto content = ParseBackup(Contents(path));
+  ASSERT_TRUE(content);
+  auto table = [&](std::uint32_t number) { return content->tables[CLookupTableCache::IndexOf(number)]; };
+  EXPECT_EQ(table(store::kExpenseTypesTable),
+            (std::vector<TableEntry>{{food, "Alimentation"}, {rent, "Loyer"}}));
+  EXPECT_EQ(table(store::kAccountsTable), (std::vector<TableEntry>{{bank, "Banque"}}));
+  EXPECT_EQ(table(store::kObjectsTable), (std::vector<TableEntry>{{car, "Voiture"}}));
+  std::size_t entries = 0;
+  for (const auto& entriesOfTable : content->tables) entries += entriesOfTable.size();
+  EXPECT_EQ(entries, 4u);
+  EXPECT_EQ(ui.position, 10);
+}
+
 TEST_F(FullBackupTest, TextsTheCodePageCannotHoldAreWrittenAsQuestionMarksAndCounted) {
   Add(Kind::Booking, [&](CRemoteRecord& r) {
     // Set through the wide text: "€" is in Windows-1252, "Ω" and "→" are not.
