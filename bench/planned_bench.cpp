@@ -147,47 +147,41 @@ void OverviewLoad(benchmark::State& state) {
   });
 }
 
-void DueList(benchmark::State& state) {
-  bench::RunningProgram& program = Due();
-  for (auto _ : state) {
-    const double seconds = program.Time(
-        [](shell::ShellContext& context) { context.operations.ShowDuePayments(context); });
-    state.PauseTiming();
-    const bool complete = seconds >= 0 && program.run().ExpectRows(res::due_reminder::IDC_LIST,
-                                                                   kPlanned) == ui::Status::Ok();
-    program.run().Click(ui::kIdOk);
-    state.ResumeTiming();
-    if (!complete) {
-      state.SkipWithError("the due list is not complete");
-      break;
-    }
-    state.SetIterationTime(seconds);
-  }
-  Report(state, kPlanned);
-}
-
 // Opens the planned payment editor for a new one.
 void OpenEditor(shell::ShellContext& context) {
   context.state.new_record_mode = true;
   context.operations.RunPlannedPaymentEditor(context);
 }
 
-void EditorOpen(benchmark::State& state) {
+// Times `open` once per iteration; then, untimed, checks that the dialog it
+// left open lists `rows` rows in `list`, and closes it with `close`.
+void TimeDialog(benchmark::State& state, const bench::ProgramWork& open, int list, int rows,
+                int close, const char* missing) {
   bench::RunningProgram& program = Due();
   for (auto _ : state) {
-    const double seconds = program.Time(OpenEditor);
+    const double seconds = program.Time(open);
     state.PauseTiming();
-    const bool listed = seconds >= 0 && program.run().ExpectRows(res::planned_payment::IDC_NAME,
-                                                                 kNames) == ui::Status::Ok();
-    program.run().Click(ui::kIdCancel);
+    const bool listed = seconds >= 0 && program.run().ExpectRows(list, rows) == ui::Status::Ok();
+    program.run().Click(close);
     state.ResumeTiming();
     if (!listed) {
-      state.SkipWithError("the names are not listed");
+      state.SkipWithError(missing);
       break;
     }
     state.SetIterationTime(seconds);
   }
   Report(state, kPlanned);
+}
+
+void DueList(benchmark::State& state) {
+  TimeDialog(
+      state, [](shell::ShellContext& context) { context.operations.ShowDuePayments(context); },
+      res::due_reminder::IDC_LIST, kPlanned, ui::kIdOk, "the due list is not complete");
+}
+
+void EditorOpen(benchmark::State& state) {
+  TimeDialog(state, OpenEditor, res::planned_payment::IDC_NAME, kNames, ui::kIdCancel,
+             "the names are not listed");
 }
 
 void Series(benchmark::State& state) {
