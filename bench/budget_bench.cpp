@@ -13,35 +13,23 @@
 // expense type), so that a ledger-style balance report can be timed beside
 // these figures outside the suite.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "bench/ratio_reporter.h"
-#include "bench/seeded_device.h"
+#include "bench/running_program.h"
 #include "device/bookings/budget_dlg.h"
 #include "device/bookings/budget_sheet.h"
-#include "device/shell/default_view_table.h"
-#include "device/shell/orvendal_app.h"
-#include "device/shell/orvendal_resources.h"
-#include "device/shell/pending_operations.h"
-#include "device/shell/program_state.h"
 #include "platform/objstore/transaction_scope.h"
 #include "platform/sys/text.h"
-#include "platform/ui/automation/automation.h"
-#include "resources/resource_ids.h"
 #include "store/budget_record.h"
 #include "store/lookup_tables.h"
 #include "store/record_cursor.h"
 #include "store/record_ops.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -68,9 +56,7 @@ std::vector<store::LookupItem> Grow(store::StoreAccess& access, std::uint32_t ta
 }
 
 // Fills the device in one transaction; false when a step fails.
-bool FillDevice(const std::filesystem::path& device, const ui::ResourceChain& strings) {
-  bench::SeededDevice seeded(device, strings);
-  if (!seeded.ok()) return false;
+bool FillDevice(bench::SeededDevice& seeded) {
   store::StoreAccess& access = seeded.access();
   store::BudgetDatabase& database = seeded.database();
   const store::RecordTemplates& templates = seeded.templates();
@@ -159,83 +145,10 @@ bool WriteJournal(store::StoreAccess& access, const std::string& path) {
 }
 
 // The program running on the filled device, showing the overview.
-class RunningProgram {
- public:
-  RunningProgram() {
-    const std::string name = "Talvero budget bench " + std::to_string(getpid());
-    title_ = Text(name);
-    strings_[0] = {res::IDS_APP_TITLE, title_};
-    resources_.chain().Link(title_module_);
-    std::string error;
-    ok_ = resources_.EnsureLoaded(&error) && FillDevice(device_.path(), resources_.chain()) &&
-          Start();
-  }
-  ~RunningProgram() { run_.Shutdown(); }
-
-  bool ok() const { return ok_; }
-
-  // Runs `work` on the program's thread; its time in seconds, or a negative time.
-  double Time(const std::function<void(shell::ShellContext&)>& work) {
-    double seconds = -1;
-    const ui::Status status = run_.Perform([&](ui::WindowSystem&, ui::Status& verdict) {
-      verdict = ui::Status::Ok();
-      const auto start = std::chrono::steady_clock::now();
-      work(app_->context());
-      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    });
-    return status == ui::Status::Ok() ? seconds : -1;
-  }
-
- private:
-  bool Start() {
-    const ui::Status started = run_.Start([this](ui::WindowSystem& system) {
-      shell::COrvendalApp application(system, device_.path(), operations_, shell::DefaultViewTable());
-      app_ = &application;
-      const int exit_code = application.Run();
-      app_ = nullptr;
-      return exit_code;
-    });
-    return started == ui::Status::Ok();
-  }
-
-  std::u16string title_;
-  ui::StringEntry strings_[1];
-  ui::ResourceModule title_module_{.name = "bench title", .strings = strings_};
-  shell::OrvendalResources resources_;
-  testing_support::TempDir device_;
-  shell::PendingOperations operations_;
-  ui::Automation run_{resources_.chain(), std::chrono::minutes(10)};
-  shell::COrvendalApp* app_ = nullptr;
-  bool ok_ = false;
-};
-
-std::unique_ptr<RunningProgram>& Instance() {
-  static std::unique_ptr<RunningProgram> program;
-  return program;
-}
-
-RunningProgram& Program() {
-  if (!Instance()) Instance() = std::make_unique<RunningProgram>();
-  return *Instance();
-}
-
-// Times `work` once per iteration; items are the records it goes over.
-void Measure(benchmark::State& state, int items,
-             const std::function<void(shell::ShellContext&)>& work) {
-  RunningProgram& program = Program();
-  if (!program.ok()) {
-    state.SkipWithError("the program could not be started on a filled device");
-    return;
-  }
-  for (auto _ : state) {
-    const double seconds = program.Time(work);
-    if (seconds < 0) {
-      state.SkipWithError("the program did not come back");
-      break;
-    }
-    state.SetIterationTime(seconds);
-  }
-  state.SetItemsProcessed(state.iterations() * items);
+bench::RunningProgram& Program() {
+  return bench::SharedProgram([] {
+    return bench::ProgramSetup{.name = "Talvero budget bench", .fill = FillDevice};
+  });
 }
 
 store::StoreAccess AccessOf(shell::ShellContext& context) {
@@ -250,11 +163,12 @@ void Walk(shell::ShellContext& context, store::Kind kind) {
 }
 
 void BookingWalk(benchmark::State& state) {
-  Measure(state, kBookings, [](shell::ShellContext& context) { Walk(context, store::Kind::Booking); });
+  bench::Measure(state, Program(), kBookings,
+                 [](shell::ShellContext& context) { Walk(context, store::Kind::Booking); });
 }
 
 void AccountsModeShown(benchmark::State& state) {
-  Measure(state, kBookings, [](shell::ShellContext& context) {
+  bench::Measure(state, Program(), kBookings, [](shell::ShellContext& context) {
     bookings::CBudgetDlg dialog(context, bookings::BudgetMode::kAccounts);
     dialog.Create();
     dialog.EndDialog(ui::kIdCancel);
@@ -262,7 +176,7 @@ void AccountsModeShown(benchmark::State& state) {
 }
 
 void ExpenseCheck(benchmark::State& state) {
-  Measure(state, kBookings, [](shell::ShellContext& context) {
+  bench::Measure(state, Program(), kBookings, [](shell::ShellContext& context) {
     store::StoreAccess access = AccessOf(context);
     benchmark::DoNotOptimize(bookings::ExcessLines(
         bookings::ReadBudgetSheet(access, bookings::BudgetMode::kExpenseTypes).lines));
@@ -270,14 +184,14 @@ void ExpenseCheck(benchmark::State& state) {
 }
 
 void TravelWalk(benchmark::State& state) {
-  Measure(state, kTrips + kTravelExpenses, [](shell::ShellContext& context) {
+  bench::Measure(state, Program(), kTrips + kTravelExpenses, [](shell::ShellContext& context) {
     Walk(context, store::Kind::Trip);
     Walk(context, store::Kind::TravelExpense);
   });
 }
 
 void TravelCheck(benchmark::State& state) {
-  Measure(state, kTrips + kTravelExpenses, [](shell::ShellContext& context) {
+  bench::Measure(state, Program(), kTrips + kTravelExpenses, [](shell::ShellContext& context) {
     store::StoreAccess access = AccessOf(context);
     benchmark::DoNotOptimize(bookings::CheckEveryTrip(access));
   });
@@ -324,6 +238,6 @@ int main(int argc, char** argv) {
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
-  Instance().reset();
+  bench::EndSharedProgram();
   return 0;
 }

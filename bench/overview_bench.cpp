@@ -5,42 +5,26 @@
 // the one at 10,000: a load that grows linearly gives a ratio near 1. Each
 // run also counts the records one load reads beyond the bookings.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/ratio_reporter.h"
-#include "bench/seeded_device.h"
-#include "device/shell/default_view_table.h"
-#include "device/shell/orvendal_app.h"
-#include "device/shell/orvendal_resources.h"
-#include "device/shell/pending_operations.h"
+#include "bench/running_program.h"
 #include "device/shell/program_state.h"
-#include "platform/objstore/object_store.h"
-#include "platform/sys/device.h"
-#include "platform/sys/profile_store.h"
-#include "platform/ui/automation/automation.h"
 #include "resources/resource_ids.h"
 #include "store/budget_record.h"
-#include "store/currency.h"
 #include "store/lookup_tables.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
 constexpr sys::FileTime kFirstDay = 133'549'344'000'000'000ull;  // 2024-03-15 00:00
 constexpr sys::FileTime kHour = 36'000'000'000ull;
 
-// Seeds the lookup tables, makes the currency settings record and writes
-// `count` bookings referring to entries of the account, type and object
-// tables, dated in no particular order. False when a step fails.
-bool FillDevice(const std::filesystem::path& device, const ui::ResourceChain& strings, int count) {
-  bench::SeededDevice seeded(device, strings);
-  if (!seeded.ok()) return false;
+// Writes `count` bookings referring to entries of the account, type and
+// object tables, dated in no particular order. False when a step fails.
+bool FillDevice(bench::SeededDevice& seeded, int count) {
   store::BudgetDatabase& database = seeded.database();
   const store::RecordTemplates& templates = seeded.templates();
   store::StoreAccess& access = seeded.access();
@@ -69,100 +53,34 @@ bool FillDevice(const std::filesystem::path& device, const ui::ResourceChain& st
 }
 
 // The program running on a device folder filled with `bookings` bookings,
-// showing the overview. A title of its own keeps it apart from other runs.
-class RunningProgram {
- public:
-  explicit RunningProgram(int bookings) : bookings_(bookings) {
-    const std::string name = "Talvero bench " + std::to_string(getpid()) + " " +
-                             std::to_string(bookings);
-    title_ = std::u16string(name.begin(), name.end());
-    strings_[0] = {res::IDS_APP_TITLE, title_};
-    resources_.chain().Link(title_module_);
-    std::string error;
-    ok_ = resources_.EnsureLoaded(&error) && FillDevice(device_.path(), resources_.chain(), bookings) &&
-          Start() && run_.ExpectRows(res::overview::IDC_LIST, bookings) == ui::Status::Ok();
-  }
-  ~RunningProgram() { run_.Shutdown(); }
-
-  int bookings() const { return bookings_; }
-  bool ok() const { return ok_; }
-
-  struct Load {
-    double seconds = 0;
-    std::uint64_t reads = 0;  // records the load read
-  };
-  // One load, timed on the program's thread.
-  bool Reload(Load& load) {
-    const ui::Status status = run_.Perform([this, &load](ui::WindowSystem&, ui::Status& verdict) {
-      verdict = ui::Status::Ok();
-      shell::ShellContext& context = app_->context();
-      const std::uint64_t before = context.database.RecordsRead();
-      const auto start = std::chrono::steady_clock::now();
-      context.state.data_changed = true;
-      app_->frame().Send(shell::kMsgReloadData);
-      load.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      load.reads = context.database.RecordsRead() - before;
-    });
-    return status == ui::Status::Ok();
-  }
-
- private:
-  bool Start() {
-    const ui::Status started = run_.Start([this](ui::WindowSystem& system) {
-      shell::COrvendalApp application(system, device_.path(), operations_, shell::DefaultViewTable());
-      app_ = &application;
-      const int exit_code = application.Run();
-      app_ = nullptr;
-      return exit_code;
-    });
-    return started == ui::Status::Ok();
-  }
-
-  const int bookings_;
-  std::u16string title_;
-  ui::StringEntry strings_[1];
-  ui::ResourceModule title_module_{.name = "bench title", .strings = strings_};
-  shell::OrvendalResources resources_;
-  testing_support::TempDir device_;
-  shell::PendingOperations operations_;  // start-up checks show nothing
-  ui::Automation run_{resources_.chain(), std::chrono::minutes(10)};
-  shell::COrvendalApp* app_ = nullptr;
-  bool ok_ = false;
-};
-
-// One program at a time, filled once for each size in turn.
-std::unique_ptr<RunningProgram>& Program() {
-  static std::unique_ptr<RunningProgram> program;
-  return program;
-}
-
-RunningProgram& ProgramWith(int bookings) {
-  std::unique_ptr<RunningProgram>& program = Program();
-  if (!program || program->bookings() != bookings) {
-    program.reset();
-    program = std::make_unique<RunningProgram>(bookings);
-  }
-  return *program;
+// showing the overview; one at a time, filled once for each size in turn.
+bench::RunningProgram& ProgramWith(int bookings) {
+  return bench::SharedProgram(
+      [bookings] {
+        return bench::ProgramSetup{
+            .name = "Talvero bench",
+            .detail = std::to_string(bookings),
+            .fill = [bookings](bench::SeededDevice& device) { return FillDevice(device, bookings); },
+            .after_start =
+                [bookings](ui::Automation& run) {
+                  return run.ExpectRows(res::overview::IDC_LIST, bookings) == ui::Status::Ok();
+                }};
+      },
+      bookings);
 }
 
 void OverviewLoad(benchmark::State& state) {
   const int bookings = static_cast<int>(state.range(0));
-  RunningProgram& program = ProgramWith(bookings);
-  if (!program.ok()) {
-    state.SkipWithError("the program could not be started on a filled device");
-    return;
-  }
-  RunningProgram::Load load;
-  for (auto _ : state) {
-    if (!program.Reload(load)) {
-      state.SkipWithError("the reload did not come back");
-      break;
-    }
-    state.SetIterationTime(load.seconds);
-  }
-  state.SetItemsProcessed(state.iterations() * bookings);
-  state.counters["reads"] = static_cast<double>(load.reads);
-  state.counters["reads_beyond_bookings"] = static_cast<double>(load.reads) - bookings;
+  bench::RunningProgram& program = ProgramWith(bookings);
+  std::uint64_t reads = 0;  // records the last load read
+  bench::Measure(state, program, bookings, [&](shell::ShellContext& context) {
+    const std::uint64_t before = context.database.RecordsRead();
+    context.state.data_changed = true;
+    program.app().frame().Send(shell::kMsgReloadData);
+    reads = context.database.RecordsRead() - before;
+  });
+  state.counters["reads"] = static_cast<double>(reads);
+  state.counters["reads_beyond_bookings"] = static_cast<double>(reads) - bookings;
 }
 
 }  // namespace
@@ -184,6 +102,6 @@ int main(int argc, char** argv) {
        "OverviewLoad/10000/repeats:3/manual_time_median"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
-  Program().reset();
+  bench::EndSharedProgram();
   return 0;
 }

@@ -11,31 +11,21 @@
 //   StartupExtra/0, the same with the reminder off: what 10,000 planned
 //   payments cost start-up besides the due check.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/ratio_reporter.h"
-#include "bench/seeded_device.h"
+#include "bench/running_program.h"
 #include "device/planned/due_payments.h"
-#include "device/shell/default_view_table.h"
-#include "device/shell/orvendal_app.h"
-#include "device/shell/orvendal_resources.h"
-#include "device/shell/pending_operations.h"
 #include "device/shell/program_state.h"
-#include "platform/objstore/object_store.h"
-#include "platform/sys/device.h"
-#include "platform/sys/profile_store.h"
-#include "platform/ui/automation/automation.h"
 #include "resources/resource_ids.h"
 #include "store/currency.h"
 #include "store/lookup_tables.h"
 #include "store/record_cursor.h"
 #include "store/record_ops.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -51,12 +41,9 @@ double Since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Seeds the tables, sets the euro up as base currency and writes `count`
-// planned payments due from `first` on, a day apart. False when a step fails.
-bool FillDevice(const std::filesystem::path& device, const ui::ResourceChain& strings, int count,
-                sys::FileTime first) {
-  bench::SeededDevice seeded(device, strings);
-  if (!seeded.ok()) return false;
+// Sets the euro up as base currency and writes `count` planned payments due
+// from `first` on, a day apart. False when a step fails.
+bool FillDevice(bench::SeededDevice& seeded, int count, sys::FileTime first) {
   store::BudgetDatabase& database = seeded.database();
   const store::RecordTemplates& templates = seeded.templates();
   store::StoreAccess& access = seeded.access();
@@ -81,106 +68,48 @@ bool FillDevice(const std::filesystem::path& device, const ui::ResourceChain& st
 }
 
 // The program on a device folder with `count` planned payments due from
-// `first` on, started with the reminder on or off.
-class RunningProgram {
- public:
-  RunningProgram(int count, sys::FileTime first, bool reminder = true) {
-    const std::string name = "Talvero planned bench " + std::to_string(getpid()) + " " +
-                             std::to_string(count) + " " + std::to_string(first) +
-                             (reminder ? " on" : " off");
-    title_ = std::u16string(name.begin(), name.end());
-    strings_[0] = {res::IDS_APP_TITLE, title_};
-    resources_.chain().Link(title_module_);
-    std::string error;
-    ok_ = resources_.EnsureLoaded(&error) && FillDevice(device_.path(), resources_.chain(), count, first);
-    sys::ProfileStore profile(sys::RegistryPath(device_.path()));
-    profile.SetRegistryKey(u"Quorvix\\Talvero");
-    profile.SetApplicationName(title_.substr(0, shell::kMaxTitleLength));
-    ok_ = ok_ && profile.WriteProfileInt(u"Configuration", u"ReminderActive", reminder ? 1 : 0);
-  }
-  ~RunningProgram() { Stop(); }
+// `first` on, started with the reminder on or off. Its work is timed as a
+// user's step: until the program waits for input again.
+bench::ProgramSetup Planned(int count, sys::FileTime first, bool reminder = true) {
+  return {.name = "Talvero planned bench",
+          .detail = std::to_string(count) + " " + std::to_string(first) + (reminder ? " on" : " off"),
+          .fill = [count, first](bench::SeededDevice& device) { return FillDevice(device, count, first); },
+          .settings =
+              [reminder](sys::ProfileStore& profile) {
+                return profile.WriteProfileInt(u"Configuration", u"ReminderActive", reminder ? 1 : 0);
+              },
+          .timing = bench::ProgramSetup::Timing::kStep};
+}
 
-  bool ok() const { return ok_; }
-  ui::Automation& run() { return *run_; }
-  shell::ShellContext& context() { return app_->context(); }
-  shell::CMainFrame& frame() { return app_->frame(); }
-
-  // Starts the program; the seconds until it waits for input, 0 on failure.
-  double Start() {
-    Stop();
-    run_ = std::make_unique<ui::Automation>(resources_.chain(), std::chrono::minutes(10));
-    const auto start = Clock::now();
-    const ui::Status started = run_->Start([this](ui::WindowSystem& system) {
-      shell::COrvendalApp application(system, device_.path(), operations_,
-                                      shell::DefaultViewTable());
-      app_ = &application;
-      const int exit_code = application.Run();
-      app_ = nullptr;
-      return exit_code;
-    });
-    const double seconds = Since(start);
-    return started == ui::Status::Ok() ? seconds : 0;
-  }
-  void Stop() {
-    if (run_) run_->Shutdown();
-    run_.reset();
-  }
-  // Runs `code` on the program's thread; the seconds it took to come back.
-  double Time(const std::function<void()>& code) {
-    const auto start = Clock::now();
-    const ui::Status status = run_->Perform([&](ui::WindowSystem&, ui::Status& verdict) {
-      verdict = ui::Status::Ok();
-      code();
-    });
-    return status == ui::Status::Ok() ? Since(start) : 0;
-  }
-
- private:
-  std::u16string title_;
-  ui::StringEntry strings_[1];
-  ui::ResourceModule title_module_{.name = "planned bench title", .strings = strings_};
-  shell::OrvendalResources resources_;
-  testing_support::TempDir device_;
-  shell::PendingOperations operations_;
-  std::unique_ptr<ui::Automation> run_;
-  shell::COrvendalApp* app_ = nullptr;
-  bool ok_ = false;
-};
-
-// 10,000 planned payments, all due, running.
-RunningProgram& Due() {
-  static RunningProgram program(kPlanned, kLongAgo);
-  static const bool started =
-      program.ok() && program.Start() > 0 &&
-      program.run().ExpectDialog(res::IDD_DUE_REMINDER) == ui::Status::Ok() &&
-      program.run().Click(ui::kIdOk) == ui::Status::Ok();
-  (void)started;
-  return program;
+// 10,000 planned payments, all due, running, the due reminder answered.
+bench::RunningProgram& Due() {
+  return bench::SharedProgram([] {
+    bench::ProgramSetup setup = Planned(kPlanned, kLongAgo);
+    setup.after_start = [](ui::Automation& run) {
+      return run.ExpectDialog(res::IDD_DUE_REMINDER) == ui::Status::Ok() &&
+             run.Click(ui::kIdOk) == ui::Status::Ok();
+    };
+    return setup;
+  });
 }
 
 void Report(benchmark::State& state, int items) { state.SetItemsProcessed(state.iterations() * items); }
 
-// A bare walk over the planned payments of the running `program`.
-double TimeWalk(RunningProgram& program) {
-  return program.Time([&] {
-    int walked = 0;
-    for (store::RecordCursor walk(program.context().database, store::Kind::PlannedPayment);
-         !walk.AtEnd(); walk.Advance())
-      ++walked;
-    benchmark::DoNotOptimize(walked);
-  });
+// A bare walk over the planned payments.
+void WalkPlanned(shell::ShellContext& context) {
+  int walked = 0;
+  for (store::RecordCursor walk(context.database, store::Kind::PlannedPayment); !walk.AtEnd();
+       walk.Advance())
+    ++walked;
+  benchmark::DoNotOptimize(walked);
 }
 
-void Walk(benchmark::State& state) {
-  RunningProgram& program = Due();
-  for (auto _ : state) state.SetIterationTime(TimeWalk(program));
-  Report(state, kPlanned);
-}
+void Walk(benchmark::State& state) { bench::Measure(state, Due(), kPlanned, WalkPlanned); }
 
 // The same walk as the first one of a program just started (the reminder
 // off), as start-up's due check walks: the store's caches are cold.
 void ColdWalk(benchmark::State& state) {
-  RunningProgram program(kPlanned, kFarAhead, false);
+  bench::RunningProgram program(Planned(kPlanned, kFarAhead, false));
   if (!program.ok()) {
     state.SkipWithError("the device could not be filled");
     return;
@@ -190,88 +119,77 @@ void ColdWalk(benchmark::State& state) {
     state.PauseTiming();
     const bool started = program.Start() > 0;
     state.ResumeTiming();
-    if (!started) {
-      state.SkipWithError("a start failed");
+    const double seconds = started ? program.Time(WalkPlanned) : -1;
+    if (seconds < 0) {
+      state.SkipWithError("a start or its walk failed");
       break;
     }
-    state.SetIterationTime(TimeWalk(program));
+    state.SetIterationTime(seconds);
   }
   Report(state, kPlanned);
 }
 
 void DueCheck(benchmark::State& state) {
-  RunningProgram& program = Due();
-  for (auto _ : state) {
-    state.SetIterationTime(program.Time([&] {
-      benchmark::DoNotOptimize(planned::AnyDue(program.context().database, kLongAgo));
-    }));
-  }
-  Report(state, kPlanned);
+  bench::Measure(state, Due(), kPlanned, [](shell::ShellContext& context) {
+    benchmark::DoNotOptimize(planned::AnyDue(context.database, kLongAgo));
+  });
 }
 
 void OverviewLoad(benchmark::State& state) {
-  RunningProgram& program = Due();
-  if (program.run().Click(res::overview::IDC_PLANNED) != ui::Status::Ok()) {
+  bench::RunningProgram& program = Due();
+  if (!program.ok() || program.run().Click(res::overview::IDC_PLANNED) != ui::Status::Ok()) {
     state.SkipWithError("the overview does not show");
     return;
   }
+  bench::Measure(state, program, kPlanned, [&program](shell::ShellContext& context) {
+    context.state.data_changed = true;
+    program.app().frame().Send(shell::kMsgReloadData);
+  });
+}
+
+// Opens the planned payment editor for a new one.
+void OpenEditor(shell::ShellContext& context) {
+  context.state.new_record_mode = true;
+  context.operations.RunPlannedPaymentEditor(context);
+}
+
+// Times `open` once per iteration; then, untimed, checks that the dialog it
+// left open lists `rows` rows in `list`, and closes it with `close`.
+void TimeDialog(benchmark::State& state, const bench::ProgramWork& open, int list, int rows,
+                int close, const char* missing) {
+  bench::RunningProgram& program = Due();
   for (auto _ : state) {
-    state.SetIterationTime(program.Time([&] {
-      program.context().state.data_changed = true;
-      program.frame().Send(shell::kMsgReloadData);
-    }));
+    const double seconds = program.Time(open);
+    state.PauseTiming();
+    const bool listed = seconds >= 0 && program.run().ExpectRows(list, rows) == ui::Status::Ok();
+    program.run().Click(close);
+    state.ResumeTiming();
+    if (!listed) {
+      state.SkipWithError(missing);
+      break;
+    }
+    state.SetIterationTime(seconds);
   }
   Report(state, kPlanned);
 }
 
 void DueList(benchmark::State& state) {
-  RunningProgram& program = Due();
-  for (auto _ : state) {
-    state.SetIterationTime(program.Time([&] {
-      program.context().operations.ShowDuePayments(program.context());
-    }));
-    state.PauseTiming();
-    const bool complete =
-        program.run().ExpectRows(res::due_reminder::IDC_LIST, kPlanned) == ui::Status::Ok();
-    program.run().Click(ui::kIdOk);
-    state.ResumeTiming();
-    if (!complete) {
-      state.SkipWithError("the due list is not complete");
-      break;
-    }
-  }
-  Report(state, kPlanned);
+  TimeDialog(
+      state, [](shell::ShellContext& context) { context.operations.ShowDuePayments(context); },
+      res::due_reminder::IDC_LIST, kPlanned, ui::kIdOk, "the due list is not complete");
 }
 
 void EditorOpen(benchmark::State& state) {
-  RunningProgram& program = Due();
-  for (auto _ : state) {
-    state.SetIterationTime(program.Time([&] {
-      program.context().state.new_record_mode = true;
-      program.context().operations.RunPlannedPaymentEditor(program.context());
-    }));
-    state.PauseTiming();
-    const bool listed =
-        program.run().ExpectRows(res::planned_payment::IDC_NAME, kNames) == ui::Status::Ok();
-    program.run().Click(ui::kIdCancel);
-    state.ResumeTiming();
-    if (!listed) {
-      state.SkipWithError("the names are not listed");
-      break;
-    }
-  }
-  Report(state, kPlanned);
+  TimeDialog(state, OpenEditor, res::planned_payment::IDC_NAME, kNames, ui::kIdCancel,
+             "the names are not listed");
 }
 
 void Series(benchmark::State& state) {
-  RunningProgram& program = Due();
+  bench::RunningProgram& program = Due();
   namespace ids = res::planned_payment;
   for (auto _ : state) {
     state.PauseTiming();
-    program.Time([&] {
-      program.context().state.new_record_mode = true;
-      program.context().operations.RunPlannedPaymentEditor(program.context());
-    });
+    program.Time(OpenEditor);
     ui::Automation& run = program.run();
     const bool filled = run.Click(ids::IDC_PERIODIC) == ui::Status::Ok() &&
                         run.Spin(ids::IDC_COUNT_SPIN, kSeries - 1) == ui::Status::Ok() &&
@@ -292,15 +210,10 @@ void Series(benchmark::State& state) {
 }
 
 void NewRecords(benchmark::State& state) {
-  RunningProgram& program = Due();
-  for (auto _ : state) {
-    state.SetIterationTime(program.Time([&] {
-      for (int i = 0; i < kSeries; ++i)
-        store::NewRecord(program.context().database, program.context().templates,
-                         store::Kind::PlannedPayment);
-    }));
-  }
-  Report(state, kSeries);
+  bench::Measure(state, Due(), kSeries, [](shell::ShellContext& context) {
+    for (int i = 0; i < kSeries; ++i)
+      store::NewRecord(context.database, context.templates, store::Kind::PlannedPayment);
+  });
 }
 
 // Start-up to the idle window with the reminder on (or, for the part that is
@@ -309,8 +222,8 @@ void NewRecords(benchmark::State& state) {
 // walks (start-up step 10).
 void StartupExtra(benchmark::State& state) {
   const bool reminder = state.range(0) == 1;
-  RunningProgram none_due(kPlanned, kFarAhead, reminder);
-  RunningProgram empty(0, kFarAhead, reminder);
+  bench::RunningProgram none_due(Planned(kPlanned, kFarAhead, reminder));
+  bench::RunningProgram empty(Planned(0, kFarAhead, reminder));
   if (!none_due.ok() || !empty.ok()) {
     state.SkipWithError("the devices could not be filled");
     return;
@@ -321,7 +234,7 @@ void StartupExtra(benchmark::State& state) {
     const double with = none_due.Start();
     const bool quiet = none_due.run().ExpectNone() == ui::Status::Ok();
     const double without = empty.Start();
-    if (with == 0 || without == 0 || !quiet) {
+    if (with < 0 || without < 0 || !quiet) {
       state.SkipWithError("a start failed");
       break;
     }
@@ -355,5 +268,6 @@ int main(int argc, char** argv) {
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
+  bench::EndSharedProgram();
   return 0;
 }
