@@ -153,15 +153,17 @@ bool IsUtf8(std::string_view bytes) {
 }
 
 std::string ToAnsi(std::u16string_view text) {
-  Converter converter(kWindows1252, kUtf32);
+  // Opened at the first character beyond ASCII: most texts never need it.
+  std::optional<Converter> converter;
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const char32_t c = NextFromUtf16(text, i);
     char byte = static_cast<char>(c);
     std::size_t size = 1;
+    if (c >= 0x80 && !converter) converter.emplace(kWindows1252, kUtf32);
     if (c >= 0x80 && !IsUndefinedInWindows1252(c) &&
-        !(converter.IsValid() && converter.Convert(&c, sizeof c, &byte, size) && size == 1)) {
+        !(converter->IsValid() && converter->Convert(&c, sizeof c, &byte, size) && size == 1)) {
       byte = '?';
     }
     out.push_back(byte);
@@ -170,14 +172,15 @@ std::string ToAnsi(std::u16string_view text) {
 }
 
 std::u16string FromAnsi(std::string_view ansi) {
-  Converter converter(kUtf32, kWindows1252);
+  std::optional<Converter> converter;  // as in ToAnsi
   std::u16string out;
   out.reserve(ansi.size());
   for (const char byte : ansi) {
     char32_t c = static_cast<unsigned char>(byte);
     std::size_t size = sizeof c;
+    if (c >= 0x80 && !converter) converter.emplace(kUtf32, kWindows1252);
     if (c >= 0x80 && !IsUndefinedInWindows1252(c) &&
-        !(converter.IsValid() && converter.Convert(&byte, 1, &c, size) && size == sizeof c)) {
+        !(converter->IsValid() && converter->Convert(&byte, 1, &c, size) && size == sizeof c)) {
       c = kReplacement;
     }
     AppendUtf16(out, c);
