@@ -30,7 +30,7 @@ int CConnectorApp::Run() {
   {
     ui::PropertySheet sheet(system_, u"Talvero Connector");
     CDialog1 reports(*this);
-    CDialog2 backup(*this);
+    CDialog2 backup(*this, reports);
     sheet.AddPage(reports);
     sheet.AddPage(backup);
     sheet.DoModal();
