@@ -11,6 +11,7 @@
 #include "connector/qif/qif_amount.h"
 #include "connector/qif/qif_date.h"
 #include "platform/sys/text.h"
+#include "tests/connector/qif/fuzz/qif_check.h"
 
 namespace connector::qif {
 namespace {
@@ -438,6 +439,15 @@ TEST(QifUserDayOrder, FollowsTheShortDateOfTheLocale) {
     EXPECT_EQ(UserDayOrder(), c.order) << c.locale;
   }
   setenv("LC_ALL", "C.UTF-8", 1);
+}
+
+TEST(QifFuzzRegressions, EveryKeptInputReadsConsistently) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QIF_FUZZ_DIR) / "regressions")) {
+    if (entry.path().extension() == ".md") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(testing::ReadsConsistently(bytes)) << entry.path();
+  }
 }
 
 }  // namespace
