@@ -20,8 +20,16 @@ using namespace ids;
 using objstore::PropVal;
 using store::Kind;
 
-// Bookings written per exchange with the device.
-constexpr std::size_t kBatch = 500;
+// About how many bytes of bookings go to the device per exchange: large
+// exchanges are far cheaper for the device than many small ones, and stay
+// well within what one exchange can carry.
+constexpr std::size_t kBatchBytes = 512u << 10;
+
+std::size_t EncodedSize(const std::vector<PropVal>& record) {
+  std::size_t size = 0;
+  for (const PropVal& p : record) size += 16 + 2 * p.text.size() + p.blob.size();
+  return size;
+}
 
 // The four tables an import refers to, in this order.
 enum Table { kExpenseTypes, kIncomeTypes, kAccounts, kObjects, kTables };
@@ -39,6 +47,36 @@ void SetNumber(std::vector<PropVal>& props, PropertyId id, std::uint64_t value) 
 void SetText(std::vector<PropVal>& props, PropertyId id, std::u16string_view text) {
   if (PropVal* p = FindProp(props, id)) p->text = text;
 }
+
+// Writes new records in exchanges of about kBatchBytes; keeps their object
+// ids in order.
+class BatchWriter {
+ public:
+  explicit BatchWriter(CCeDBDatabase& db) : db_(db) {}
+
+  // false when a write was refused.
+  bool Add(std::vector<PropVal> record) {
+    bytes_ += EncodedSize(record);
+    batch_.push_back(std::move(record));
+    return bytes_ < kBatchBytes || Flush();
+  }
+  bool Flush() {
+    if (batch_.empty()) return true;
+    std::vector<rapi::CEOID> oids;
+    if (!db_.AddMany(batch_, oids)) return false;
+    oids_.insert(oids_.end(), oids.begin(), oids.end());
+    batch_.clear();
+    bytes_ = 0;
+    return true;
+  }
+  const std::vector<rapi::CEOID>& oids() const { return oids_; }
+
+ private:
+  CCeDBDatabase& db_;
+  std::vector<std::vector<PropVal>> batch_;
+  std::size_t bytes_ = 0;
+  std::vector<rapi::CEOID> oids_;
+};
 
 std::vector<PropVal> Template(const CRemoteTemplates& templates, Kind kind) {
   CRemoteRecord record;
@@ -116,7 +154,7 @@ class Import {
   }
 
   // Works out every reference in the file's order, then writes the new
-  // entries at once.
+  // entries in a few exchanges.
   bool AddEntries() {
     references_.reserve(statement_.bookings.size());
     for (const Booking& b : statement_.bookings) {
@@ -126,16 +164,16 @@ class Import {
     }
     if (new_entries_.empty()) return true;
     const std::vector<PropVal> blank = Template(templates_, Kind::LookupEntry);
-    std::vector<std::vector<PropVal>> records;
-    records.reserve(new_entries_.size());
+    BatchWriter writer(db_);
     for (const NewEntry& entry : new_entries_) {
-      records.push_back(blank);
-      SetNumber(records.back(), store::kParentIdProperty, table_oids_[entry.table]);
-      SetText(records.back(), store::lookup_entry::EntryName, statement_.Text(entry.text));
+      std::vector<PropVal> record = blank;
+      SetNumber(record, store::kParentIdProperty, table_oids_[entry.table]);
+      SetText(record, store::lookup_entry::EntryName, statement_.Text(entry.text));
+      if (!writer.Add(std::move(record))) return false;
     }
-    std::vector<rapi::CEOID> oids;
-    if (!db_.AddMany(records, oids)) return false;
-    for (std::size_t i = 0; i < oids.size(); ++i) slots_[new_entries_[i].slot] = oids[i];
+    if (!writer.Flush()) return false;
+    for (std::size_t i = 0; i < new_entries_.size(); ++i)
+      slots_[new_entries_[i].slot] = writer.oids()[i];
     return true;
   }
 
@@ -147,14 +185,13 @@ class Import {
     for (PropertyId id : {b::Reserved205, b::Reserved206, b::Folder, b::Location, b::DocumentNumber,
                           b::Notes, b::PicturePath, b::VoicePath})
       SetText(blank, id, u"?");
-    std::vector<std::vector<PropVal>> batch;
-    std::vector<rapi::CEOID> oids;
-    const auto& bookings = statement_.bookings;
-    for (std::size_t i = 0; i < bookings.size(); ++i) {
-      const Booking& booking = bookings[i];
+    BatchWriter writer(db_);
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < statement_.bookings.size(); ++i) {
+      const Booking& booking = statement_.bookings[i];
       const References& refs = references_[i];
       const bool expense = booking.hundredths < 0;
-      std::vector<PropVal>& props = batch.emplace_back(blank);
+      std::vector<PropVal> props = blank;
       if (PropVal* amount = FindProp(props, b::Amount))
         amount->blob = store::EncodeDouble(static_cast<double>(expense ? -booking.hundredths
                                                                        : booking.hundredths) / 100.0);
@@ -165,12 +202,11 @@ class Import {
       SetNumber(props, b::ExpenseTypeId, expense ? Oid(refs.type) : 0);
       SetNumber(props, b::Date, booking.date);
       SetNumber(props, b::IsExpense, expense ? 1 : 0);
-      if (batch.size() == kBatch || i + 1 == bookings.size()) {
-        if (!db_.AddMany(batch, oids)) return false;
-        batch.clear();
-        ui_.Step(static_cast<int>(i + 1));
-      }
+      if (!writer.Add(std::move(props))) return false;
+      if (writer.oids().size() != written) ui_.Step(static_cast<int>(written = writer.oids().size()));
     }
+    if (!writer.Flush()) return false;
+    ui_.Step(static_cast<int>(writer.oids().size()));
     return true;
   }
 

@@ -163,7 +163,7 @@ TEST_F(QifImportTest, ARefusedWriteLeavesTheDeviceAndTheListsAsBefore) {
   const auto before = DirectRecords();
   direct.reset();
   std::string file;
-  for (int i = 0; i < 1200; ++i)  // several batches, then one too big to carry
+  for (int i = 0; i < 8000; ++i)  // several exchanges, then one too big to carry
     file += "D1/2/2020\nT-1\nLNouvelle " + std::to_string(i % 7) + "\nMObjet\n^\n";
   file += "D1/2/2020\nT1\nP" + std::string(5u << 20, 'x') + "\n^\n";
   EXPECT_EQ(Import(file), ImportOutcome::kFailed);
