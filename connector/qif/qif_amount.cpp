@@ -1,6 +1,6 @@
 #include "connector/qif/qif_amount.h"
 
-#include <string>
+#include <array>
 
 namespace connector::qif {
 namespace {
@@ -14,26 +14,31 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsSeparator(char16_t c) { return c == u'.' || c == u',' || c == u'\''; }
 
 constexpr int kMaxWholeDigits = 13;
+// More kept characters than this are no amount.
+constexpr std::size_t kMaxKept = 48;
 
 }  // namespace
 
 std::optional<std::int64_t> ParseAmount(std::u16string_view value) {
-  std::u16string kept;
-  kept.reserve(value.size());
-  for (char16_t c : value)
-    if (!IsDropped(c)) kept += c;
-  bool negative = false;
-  if (!kept.empty() && kept.front() == u'-') {
-    negative = true;
-    kept.erase(0, 1);
-  } else if (!kept.empty() && kept.back() == u'-') {
-    negative = true;
-    kept.pop_back();
+  std::array<char16_t, kMaxKept> buffer;
+  std::size_t size = 0;
+  for (char16_t c : value) {
+    if (IsDropped(c)) continue;
+    if (size == kMaxKept) return std::nullopt;
+    buffer[size++] = c;
   }
-  if (kept.empty()) return std::nullopt;
+  std::u16string_view whole(buffer.data(), size);
+  bool negative = false;
+  if (!whole.empty() && whole.front() == u'-') {
+    negative = true;
+    whole.remove_prefix(1);
+  } else if (!whole.empty() && whole.back() == u'-') {
+    negative = true;
+    whole.remove_suffix(1);
+  }
+  if (whole.empty()) return std::nullopt;
 
   // The decimals: after the last "." or ",", when one or two digits end it.
-  std::u16string_view whole = kept;
   std::int64_t hundredths = 0;
   const auto last = whole.find_last_of(u".,");
   if (last != std::u16string_view::npos) {

@@ -1,5 +1,6 @@
 #include "connector/qif/qif_reader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -20,6 +21,19 @@ constexpr std::string_view kUnknown = "?";
 enum class Section { kTransactions, kAccount, kSkipped };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Whether the bytes are UTF-8. Every byte of a multi-byte sequence is 0x80 or
+// above, so each run of such bytes must be UTF-8 by itself; the ASCII between
+// them is skipped quickly.
+bool IsUtf8File(std::string_view bytes) {
+  const auto high = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+  for (auto at = bytes.begin(); (at = std::find_if(at, bytes.end(), high)) != bytes.end();) {
+    const auto end = std::find_if_not(at, bytes.end(), high);
+    if (!sys::IsUtf8(std::string_view(&*at, static_cast<std::size_t>(end - at)))) return false;
+    at = end;
+  }
+  return true;
+}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -85,7 +99,7 @@ class Reader {
  public:
   Reader(std::string_view bytes, DayOrder both_fit) : bytes_(bytes), both_fit_(both_fit) {
     if (bytes_.substr(0, kBom.size()) == kBom) bytes_.remove_prefix(kBom.size());
-    utf8_ = sys::IsUtf8(bytes_);
+    utf8_ = IsUtf8File(bytes_);
     Intern(kUnknown);
   }
 
@@ -95,7 +109,10 @@ class Reader {
     int number = 0;
     while (pos < n) {
       std::size_t end = pos;
-      while (end < n && bytes_[end] != '\r' && bytes_[end] != '\n' && bytes_[end] != '\0') ++end;
+      // Every line end is a control character: look closer only at those.
+      while (end < n && (static_cast<unsigned char>(bytes_[end]) > '\r' ||
+                         (bytes_[end] != '\r' && bytes_[end] != '\n' && bytes_[end] != '\0')))
+        ++end;
       if (!Line(++number, bytes_.substr(pos, end - pos))) return Refused();
       if (end >= n) break;
       const char ending = bytes_[end];
@@ -111,7 +128,7 @@ class Reader {
  private:
   // false when the line refuses the file.
   bool Line(int number, std::string_view line) {
-    if (Trim(line).empty()) return true;
+    if (line.empty() || (IsBlank(line.front()) && Trim(line).empty())) return true;
     const char letter = line.front();
     const std::string_view value = line.substr(1);
     if (letter == '!') {
