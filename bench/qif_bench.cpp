@@ -69,7 +69,8 @@ std::filesystem::path Generated(int transactions, bool distinct_memos) {
     out << "D" << 1 + pick(12) << "/" << 1 + pick(28) << "/" << 2020 + pick(5) << "\r\n"
         << "T" << amount << "\r\n"
         << "PB\u00e9n\u00e9ficiaire " << pick(500) << "\r\n"
-        << "M" << (distinct_memos ? "Note " + std::to_string(i) : "M\u00e9mo " + std::to_string(pick(200)))
+        << "M"
+        << (distinct_memos ? "Note " + std::to_string(i) : "M\u00e9mo " + std::to_string(pick(200)))
         << "\r\n"
         << "L" << (expense ? "D\u00e9pense " : "Recette ") << pick(25) << "\r\n^\r\n";
   }
@@ -77,7 +78,8 @@ std::filesystem::path Generated(int transactions, bool distinct_memos) {
 }
 
 Statement Parsed(int transactions, bool distinct_memos) {
-  return connector::qif::ReadStatementFile(Generated(transactions, distinct_memos), DayOrder::kMonthFirst);
+  return connector::qif::ReadStatementFile(Generated(transactions, distinct_memos),
+                                           DayOrder::kMonthFirst);
 }
 
 void BareRead(benchmark::State& state) {
@@ -136,8 +138,10 @@ void Import(benchmark::State& state, int transactions, bool distinct_memos) {
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const auto device = Folder() / ("device-" + std::to_string(transactions) + "-" + std::to_string(++round));
-    rapi::testing::RapisrvProcess server(device, device.string() + ".sock", device.string() + ".log");
+    const auto device =
+        Folder() / ("device-" + std::to_string(transactions) + "-" + std::to_string(++round));
+    rapi::testing::RapisrvProcess server(device, device.string() + ".sock",
+                                         device.string() + ".log");
     if (!server.WaitUntilListening()) state.SkipWithError("rapisrv did not start");
     rapi::RapiClient client(std::make_unique<rapi::SocketDialer>(device.string() + ".sock"));
     rapi::RAPIINIT init{sizeof(rapi::RAPIINIT), nullptr, rapi::E_FAIL};

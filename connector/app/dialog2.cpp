@@ -51,15 +51,18 @@ void CDialog2::OnImport() {
   ui::WaitCursor wait(system());
   Enable(false);
   using ui::FileDialog;
-  FileDialog dialog(system(), FileDialog::Mode::kOpen, system().LoadString(IDS_QIF_EXTENSION), u"",
-                    FileDialog::kHideReadOnly | FileDialog::kOverwritePrompt | FileDialog::kPathMustExist,
-                    system().LoadString(IDS_QIF_FILTER));
+  FileDialog dialog(
+      system(), FileDialog::Mode::kOpen, system().LoadString(IDS_QIF_EXTENSION), u"",
+      FileDialog::kHideReadOnly | FileDialog::kOverwritePrompt | FileDialog::kPathMustExist,
+      system().LoadString(IDS_QIF_FILTER));
   if (dialog.DoModal() == ui::kIdOk && !dialog.path().empty()) {
     WindowOperationUi ui(app_);
-    if (const auto statement = qif::OpenStatement(sys::ToUtf8(dialog.path()), qif::UserDayOrder(), ui)) {
+    if (const auto statement =
+            qif::OpenStatement(sys::ToUtf8(dialog.path()), qif::UserDayOrder(), ui)) {
       const qif::ImportLists lists{selection_.expense_types(), selection_.income_types(),
                                    selection_.accounts(), selection_.objects()};
-      qif::ImportStatement(app_.database(), app_.tables(), app_.templates(), ui, *statement, lists, true);
+      qif::ImportStatement(app_.database(), app_.tables(), app_.templates(), ui, *statement, lists,
+                           true);
     }
   }
   Enable(true);

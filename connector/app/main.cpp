@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   ui::ResourceChain resources;
   resources.Link(connector::ConnectorResources());
   const std::filesystem::path socket = options->place.value_or(rapi::RapiSocketPath());
-  if (import_file) return connector::RunQifImport(socket, *import_file, resources, std::cout, std::cerr);
+  if (import_file)
+    return connector::RunQifImport(socket, *import_file, resources, std::cout, std::cerr);
   const auto program = [&socket](ui::WindowSystem& system) {
     return connector::RunConnector(system, socket);
   };

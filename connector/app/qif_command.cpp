@@ -79,8 +79,9 @@ int RunQifImport(const std::filesystem::path& socket, const std::filesystem::pat
     CLookupTableCache tables(database, templates);
     if (qif::ImportStatement(database, tables, templates, ui, *statement, {}, false) ==
         qif::ImportOutcome::kImported) {
-      out << sys::ToUtf8(ui::FormatText(ui.Text(ids::IDS_QIF_IMPORTED),
-                                        {sys::FromUtf8(std::to_string(statement->bookings.size()))}))
+      out << sys::ToUtf8(
+                 ui::FormatText(ui.Text(ids::IDS_QIF_IMPORTED),
+                                {sys::FromUtf8(std::to_string(statement->bookings.size()))}))
           << '\n';
       code = 0;
     }

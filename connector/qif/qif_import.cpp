@@ -34,7 +34,8 @@ std::size_t EncodedSize(const std::vector<PropVal>& record) {
 // The four tables an import refers to, in this order.
 enum Table { kExpenseTypes, kIncomeTypes, kAccounts, kObjects, kTables };
 constexpr std::array<std::uint32_t, kTables> kTableNumbers = {
-    store::kExpenseTypesTable, store::kIncomeTypesTable, store::kAccountsTable, store::kObjectsTable};
+    store::kExpenseTypesTable, store::kIncomeTypesTable, store::kAccountsTable,
+    store::kObjectsTable};
 
 PropVal* FindProp(std::vector<PropVal>& props, PropertyId id) {
   for (PropVal& p : props)
@@ -193,8 +194,8 @@ class Import {
       const bool expense = booking.hundredths < 0;
       std::vector<PropVal> props = blank;
       if (PropVal* amount = FindProp(props, b::Amount))
-        amount->blob = store::EncodeDouble(static_cast<double>(expense ? -booking.hundredths
-                                                                       : booking.hundredths) / 100.0);
+        amount->blob = store::EncodeDouble(
+            static_cast<double>(expense ? -booking.hundredths : booking.hundredths) / 100.0);
       SetText(props, b::Name, statement_.Text(booking.name));
       SetNumber(props, b::ObjectId, Oid(refs.object));
       SetNumber(props, b::AccountId, Oid(refs.account));
@@ -203,7 +204,8 @@ class Import {
       SetNumber(props, b::Date, booking.date);
       SetNumber(props, b::IsExpense, expense ? 1 : 0);
       if (!writer.Add(std::move(props))) return false;
-      if (writer.oids().size() != written) ui_.Step(static_cast<int>(written = writer.oids().size()));
+      if (writer.oids().size() != written)
+        ui_.Step(static_cast<int>(written = writer.oids().size()));
     }
     if (!writer.Flush()) return false;
     ui_.Step(static_cast<int>(writer.oids().size()));

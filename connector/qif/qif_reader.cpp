@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 #include "connector/qif/qif_amount.h"
 #include "connector/qif/qif_date.h"
@@ -117,7 +117,8 @@ class Reader {
       if (end >= n) break;
       const char ending = bytes_[end];
       pos = end + 1;
-      if (pos < n && ((ending == '\r' && bytes_[pos] == '\n') || (ending == '\n' && bytes_[pos] == '\r')))
+      if (pos < n &&
+          ((ending == '\r' && bytes_[pos] == '\n') || (ending == '\n' && bytes_[pos] == '\r')))
         ++pos;
     }
     if (!CloseRecord() || !ResolveDates()) return Refused();
@@ -161,11 +162,20 @@ class Reader {
         record_.u_line = number;
         record_.u_text = line;
         return true;
-      case 'P': record_.name = Intern(value); return true;
-      case 'M': record_.memo = Intern(value); return true;
-      case 'L': record_.category = Intern(value.substr(0, value.find('/'))); return true;
-      case 'S': record_.in_splits = true; return true;
-      default: return true;
+      case 'P':
+        record_.name = Intern(value);
+        return true;
+      case 'M':
+        record_.memo = Intern(value);
+        return true;
+      case 'L':
+        record_.category = Intern(value.substr(0, value.find('/')));
+        return true;
+      case 'S':
+        record_.in_splits = true;
+        return true;
+      default:
+        return true;
     }
   }
 
@@ -182,7 +192,8 @@ class Reader {
     }
     if (!record.amount || *record.amount == 0) return true;
     if (!record.date) return Bad(record.amount_line, record.amount_text);
-    pending_.push_back({*record.date, *record.amount, record.name, record.memo, record.category, account_});
+    pending_.push_back(
+        {*record.date, *record.amount, record.name, record.memo, record.category, account_});
     return true;
   }
 
@@ -197,11 +208,12 @@ class Reader {
       const DateLine& breaks = dates_[std::max(*month_first_fails, *day_first_fails)];
       return Bad(breaks.line, breaks.text);
     }
-    const bool day_first = month_first_fails || (!day_first_fails && both_fit_ == DayOrder::kDayFirst);
+    const bool day_first =
+        month_first_fails || (!day_first_fails && both_fit_ == DayOrder::kDayFirst);
     statement_.bookings.reserve(pending_.size());
     for (const Pending& p : pending_)
-      statement_.bookings.push_back({*Resolve(dates_[p.date].parts, day_first), p.hundredths, p.name,
-                                     p.memo, p.category, p.account});
+      statement_.bookings.push_back({*Resolve(dates_[p.date].parts, day_first), p.hundredths,
+                                     p.name, p.memo, p.category, p.account});
     return true;
   }
 
@@ -281,7 +293,8 @@ Statement ReadStatement(std::string_view bytes, DayOrder both_fit) {
 }
 
 Statement ReadStatementFile(const std::filesystem::path& path, DayOrder both_fit) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
   if (!file) return Failed(Fault::Kind::kCannotOpen);
   // Read at most one byte past the limit: a file that grows meanwhile is
   // refused all the same.

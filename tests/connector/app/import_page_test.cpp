@@ -28,7 +28,8 @@ class ImportPageTest : public ConnectorAppTest {
   std::size_t Bookings() {
     std::size_t count = 0;
     for (const auto& record : DirectRecords())
-      if (!record.empty() && record[0].AsUI2() == static_cast<std::uint16_t>(store::Kind::Booking)) ++count;
+      if (!record.empty() && record[0].AsUI2() == static_cast<std::uint16_t>(store::Kind::Booking))
+        ++count;
     direct.reset();
     return count;
   }
@@ -38,7 +39,8 @@ TEST_F(ImportPageTest, ImportsAStatementAndItsNewEntriesJoinTheLists) {
   SeedEntries(store::kAccountsTable, {"Banque"});
   ConnectOnPage2();
   const auto file = Statement(
-      "!Account\nNBanque\n^\n!Type:Bank\nD01/02/2024\nT-12.50\nPCourses\nMMarché\nLAlimentation\n^\n"
+      "!Account\nNBanque\n^\n!Type:Bank\nD01/02/"
+      "2024\nT-12.50\nPCourses\nMMarché\nLAlimentation\n^\n"
       "D01/03/2024\nT1,500.00\nPPaie\nLSalaire\n^\nD01/04/2024\nT0.00\nPRien\n^\n");
 
   ASSERT_EQ(run->Click(IDC_IMPORT), Status::Ok());

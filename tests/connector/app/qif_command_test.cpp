@@ -40,7 +40,8 @@ class QifCommandTest : public testing::ConnectorDevice {
 
 TEST_F(QifCommandTest, ImportsWithoutAQuestionAndSaysHowMany) {
   EXPECT_EQ(Run("!Type:Bank\nD01/02/2024\nT-1\n^\nD01/03/2024\nT2\n^\nD01/03/2024\nT0\n^\n",
-                dir / "rapi.sock"), 0);
+                dir / "rapi.sock"),
+            0);
   EXPECT_EQ(out.str(), "2 écritures importées.\n");
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(Bookings(), 2u);
@@ -50,7 +51,8 @@ TEST_F(QifCommandTest, ARefusalIsToldOnTheErrorStream) {
   EXPECT_EQ(Run("!Type:Bank\nD01/02/2024\nT-1\n^\nD99/99/2024\nT2\n^\n", dir / "rapi.sock"), 1);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(),
-            "La ligne 5 du fichier QIF n'a pas pu être lue :\nD99/99/2024\nAucune écriture n'a été importée.\n");
+            "La ligne 5 du fichier QIF n'a pas pu être lue :\nD99/99/2024\nAucune écriture n'a été "
+            "importée.\n");
   EXPECT_EQ(Bookings(), 0u);
 }
 
@@ -81,8 +83,10 @@ TEST(QifOptions, TakesTheImportOutOfTheArguments) {
     std::string error;
     EXPECT_EQ(TakeQifOptions(arguments, file, &error), c.ok);
     EXPECT_EQ(file, c.file);
-    if (c.ok) EXPECT_EQ(std::vector<std::string>(arguments.begin(), arguments.end()), c.left);
-    else EXPECT_FALSE(error.empty());
+    if (c.ok)
+      EXPECT_EQ(std::vector<std::string>(arguments.begin(), arguments.end()), c.left);
+    else
+      EXPECT_FALSE(error.empty());
   }
 }
 

@@ -17,9 +17,10 @@ TEST(EntryIndex, ExactNameBeatsTheFirstThatBeginsWithTheText) {
     std::u16string_view text;
     std::optional<std::uint32_t> value;
   };
-  const Case cases[] = {{u"ali", 2},  {u"ALIM", 1},         {u"alimentation", 1}, {u"a", 2},
-                        {u"élec", 4}, {u"ÉLECTRICITÉ", 4},  {u"œ", 5},            {u"Zo", 6},
-                        {u"Zoos", {}}, {u"B", {}},          {u"", {}}};
+  const Case cases[] = {{u"ali", 2}, {u"ALIM", 1}, {u"alimentation", 1},
+                        {u"a", 2},   {u"élec", 4}, {u"ÉLECTRICITÉ", 4},
+                        {u"œ", 5},   {u"Zo", 6},   {u"Zoos", {}},
+                        {u"B", {}},  {u"", {}}};
   for (const Case& c : cases) EXPECT_EQ(index.Find(c.text), c.value);
 }
 

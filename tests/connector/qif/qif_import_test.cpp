@@ -112,11 +112,11 @@ TEST_F(QifImportTest, MakesEachBookingWithItsEntriesFoundOrCreated) {
   Entry(store::kObjectsTable, u"Voiture");
   const auto before = Entries().size();
   EXPECT_EQ(Import("!Account\nNBanque\n^\n!Type:Bank\n"
-                   "D01/02/2024\nT-12.50\nPCourses\nMvoit\nLali\n^\n"          // exact beats prefix
-                   "D01/03/2024\nT-3\nPPain\nM-\nLALIM\n^\n"                  // "-" is none; prefix
+                   "D01/02/2024\nT-12.50\nPCourses\nMvoit\nLali\n^\n"  // exact beats prefix
+                   "D01/03/2024\nT-3\nPPain\nM-\nLALIM\n^\n"           // "-" is none; prefix
                    "D01/04/2024\nT2,500.00\nPPaie\nMK\xC3\x96LN \xF0\x9F\x98\x85\nLsalaire\n^\n"
-                   "D01/05/2024\nT0.00\nPRien\nLNouvelle\n^\n"                 // zero: nothing
-                   "D01/06/2024\nT-1\nPSans rien\n^\n"                          // "?" defaults
+                   "D01/05/2024\nT0.00\nPRien\nLNouvelle\n^\n"  // zero: nothing
+                   "D01/06/2024\nT-1\nPSans rien\n^\n"          // "?" defaults
                    "D01/07/2024\nT-2\nMk\xC3\xB6ln \xF0\x9F\x98\x85\nLNeuve\n^\n"),
             ImportOutcome::kImported);
   EXPECT_EQ(ui.MessageIds(), std::vector<int>{IDS_CONFIRM_IMPORT});
@@ -186,7 +186,8 @@ TEST_F(QifImportTest, OpeningTellsWhyAFileIsRefused) {
   const Case cases[] = {
       {"", IDS_FILE_NOT_OPENED, u"Le fichier n'a pas pu être ouvert."},
       {"D1/2/2020\nT1\n^\nD1/2/2020\nT1,2,3\n^\n", IDS_QIF_BAD_LINE,
-       u"La ligne 5 du fichier QIF n'a pas pu être lue :\nT1,2,3\nAucune écriture n'a été importée."},
+       u"La ligne 5 du fichier QIF n'a pas pu être lue :\nT1,2,3\nAucune écriture n'a été "
+       u"importée."},
   };
   for (const Case& c : cases) {
     const auto path = dir / "statement.qif";
@@ -203,8 +204,9 @@ TEST_F(QifImportTest, OpeningTellsWhyAFileIsRefused) {
 TEST_F(QifImportTest, ABankStatementFromTheCorpus) {
   if (!std::filesystem::exists(kCorpus)) GTEST_SKIP();
   connector::testing::RecordingUi shown;
-  const auto statement = OpenStatement(
-      kCorpus / "stan/PB_KAZ_KtoNr_9999999999_06-04-2017_1200-expected.qif", DayOrder::kDayFirst, shown);
+  const auto statement =
+      OpenStatement(kCorpus / "stan/PB_KAZ_KtoNr_9999999999_06-04-2017_1200-expected.qif",
+                    DayOrder::kDayFirst, shown);
   ASSERT_TRUE(statement);
   EXPECT_EQ(ImportStatement(*db, *tables, templates, ui, *statement, lists, false),
             ImportOutcome::kImported);

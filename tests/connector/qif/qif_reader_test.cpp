@@ -45,22 +45,42 @@ TEST(QifAmount, ReadsByRealValue) {
     std::optional<std::int64_t> hundredths;
   };
   const Case cases[] = {
-      {u"1,234.56", 123456},  {u"1.234,56", 123456},     {u"-9,985,912.78", -998591278},
-      {u"-59", -5900},        {u"1237.7", 123770},       {u"+123", 12300},
-      {u"12.5", 1250},        {u"     30.00", 3000},     {u"   -140.00", -14000},
-      {u"10,000.00", 1000000}, {u"-10,000,000.00", -1000000000}, {u"0", 0},
-      {u"1'234.50", 123450},  {u"1 234,56", 123456},     {u"$1,000", 100000},
-      {u"\u00A3 5", 500},     {u"\u20AC-3,5", -350},     {u"12.34-", -1234},
-      {u".5", 50},            {u"1.234", 123400},        {u"1\u00A0234,00", 123400},
+      {u"1,234.56", 123456},
+      {u"1.234,56", 123456},
+      {u"-9,985,912.78", -998591278},
+      {u"-59", -5900},
+      {u"1237.7", 123770},
+      {u"+123", 12300},
+      {u"12.5", 1250},
+      {u"     30.00", 3000},
+      {u"   -140.00", -14000},
+      {u"10,000.00", 1000000},
+      {u"-10,000,000.00", -1000000000},
+      {u"0", 0},
+      {u"1'234.50", 123450},
+      {u"1 234,56", 123456},
+      {u"$1,000", 100000},
+      {u"\u00A3 5", 500},
+      {u"\u20AC-3,5", -350},
+      {u"12.34-", -1234},
+      {u".5", 50},
+      {u"1.234", 123400},
+      {u"1\u00A0234,00", 123400},
       // Not amounts: no digits, a group not of three, stray signs or text.
-      {u"", std::nullopt},    {u"-", std::nullopt},      {u"abc", std::nullopt},
-      {u"1,23,456", std::nullopt}, {u"12,34.5", std::nullopt}, {u"1..5", std::nullopt},
-      {u"12-3", std::nullopt}, {u"--5", std::nullopt},   {u"1.", std::nullopt},
-      {u"1234,567.00", std::nullopt}, {u"5 EUR", std::nullopt},
+      {u"", std::nullopt},
+      {u"-", std::nullopt},
+      {u"abc", std::nullopt},
+      {u"1,23,456", std::nullopt},
+      {u"12,34.5", std::nullopt},
+      {u"1..5", std::nullopt},
+      {u"12-3", std::nullopt},
+      {u"--5", std::nullopt},
+      {u"1.", std::nullopt},
+      {u"1234,567.00", std::nullopt},
+      {u"5 EUR", std::nullopt},
       {u"12345678901234", std::nullopt},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ParseAmount(c.text), c.hundredths) << sys::ToUtf8(c.text);
+  for (const Case& c : cases) EXPECT_EQ(ParseAmount(c.text), c.hundredths) << sys::ToUtf8(c.text);
 }
 
 // ---- Dates --------------------------------------------------------------
@@ -117,8 +137,8 @@ TEST(QifReader, EveryLineEndEndsALine) {
   using namespace std::string_view_literals;
   for (std::string_view end : {"\r\n"sv, "\n\r"sv, "\r"sv, "\n"sv, "\0"sv}) {
     std::string file;
-    for (std::string_view line : {"!Type:Bank", "D1/2/2020", "T-1.50", "PShop", "^", "D1/3/2020",
-                                  "T2", "PPay"})
+    for (std::string_view line :
+         {"!Type:Bank", "D1/2/2020", "T-1.50", "PShop", "^", "D1/3/2020", "T2", "PPay"})
       file.append(line).append(end);
     file.resize(file.size() - end.size());  // the last record lacks "^" and its line end
     const Statement s = Read(file);
@@ -183,11 +203,11 @@ TEST(QifReader, DecidesTheOrderOfDayAndMonthOncePerFile) {
     const char* first;  // the first booking's date
   };
   const Case cases[] = {
-      {"D01/02/2020\nD12/31/2020", DayOrder::kDayFirst, "2020-01-02"},   // month first fits only
-      {"D01/02/2020\nD31/12/2020", DayOrder::kMonthFirst, "2020-02-01"}, // day first fits only
-      {"D01/02/2020\nD03/04/2020", DayOrder::kMonthFirst, "2020-01-02"}, // both: the user's
+      {"D01/02/2020\nD12/31/2020", DayOrder::kDayFirst, "2020-01-02"},    // month first fits only
+      {"D01/02/2020\nD31/12/2020", DayOrder::kMonthFirst, "2020-02-01"},  // day first fits only
+      {"D01/02/2020\nD03/04/2020", DayOrder::kMonthFirst, "2020-01-02"},  // both: the user's
       {"D01/02/2020\nD03/04/2020", DayOrder::kDayFirst, "2020-02-01"},
-      {"D2020-01-02\nD03/04/2020", DayOrder::kDayFirst, "2020-01-02"},   // ISO is either
+      {"D2020-01-02\nD03/04/2020", DayOrder::kDayFirst, "2020-01-02"},  // ISO is either
   };
   for (const Case& c : cases) {
     std::string file;
@@ -330,7 +350,8 @@ TEST(QifCorpus, EveryFileReadsToItsBookingsAndSum) {
     listed.insert(kCorpus / c.file);
     for (DayOrder order : {DayOrder::kMonthFirst, DayOrder::kDayFirst}) {
       const Statement s = ReadStatementFile(kCorpus / c.file, order);
-      EXPECT_TRUE(s.ok()) << c.file << " line " << s.fault.line << ": " << sys::ToUtf8(s.fault.text);
+      EXPECT_TRUE(s.ok()) << c.file << " line " << s.fault.line << ": "
+                          << sys::ToUtf8(s.fault.text);
       EXPECT_EQ(s.bookings.size(), c.bookings) << c.file;
       EXPECT_EQ(Sum(s), c.sum) << c.file;
     }
@@ -385,13 +406,14 @@ TEST(QifCorpus, HandCheckedFiles) {
                                      {"1999-03-20", -9999, nullptr, nullptr},
                                      {"1999-03-19", 9999, "Direct Deposit", nullptr},
                                      {"1999-03-18", -9999, nullptr, nullptr}});
-  ExpectBookings("kmymoney/bug-337405.qif", {{"2025-12-30", 10000, "Test transaction", "Test account"}});
-  ExpectBookings("moneyguru/chr13_line_sep.qif", {{"2007-02-27", 1703659, "RBS Cash ISA {G}", nullptr}});
+  ExpectBookings("kmymoney/bug-337405.qif",
+                 {{"2025-12-30", 10000, "Test transaction", "Test account"}});
+  ExpectBookings("moneyguru/chr13_line_sep.qif",
+                 {{"2007-02-27", 1703659, "RBS Cash ISA {G}", nullptr}});
   ExpectBookings("quiffen/test_split.qif", {{"2000-01-01", -1000, "A Payee", "?"}});
 
-  const Statement stan =
-      ReadStatementFile(kCorpus / "stan/PB_KAZ_KtoNr_9999999999_06-04-2017_1200-expected.qif",
-                        DayOrder::kDayFirst);
+  const Statement stan = ReadStatementFile(
+      kCorpus / "stan/PB_KAZ_KtoNr_9999999999_06-04-2017_1200-expected.qif", DayOrder::kDayFirst);
   ASSERT_EQ(stan.bookings.size(), 11u);
   EXPECT_EQ(Sum(stan), 246023);
   for (const Booking& b : stan.bookings) {
@@ -430,8 +452,9 @@ TEST(QifUserDayOrder, FollowsTheShortDateOfTheLocale) {
     const char* locale;
     DayOrder order;
   };
-  for (const Case& c : {Case{"C.UTF-8", DayOrder::kMonthFirst}, Case{"fr_FR.UTF-8", DayOrder::kDayFirst},
-                        Case{"en_US.UTF-8", DayOrder::kMonthFirst}, Case{"de_DE.UTF-8", DayOrder::kDayFirst}}) {
+  for (const Case& c :
+       {Case{"C.UTF-8", DayOrder::kMonthFirst}, Case{"fr_FR.UTF-8", DayOrder::kDayFirst},
+        Case{"en_US.UTF-8", DayOrder::kMonthFirst}, Case{"de_DE.UTF-8", DayOrder::kDayFirst}}) {
     locale_t probe = newlocale(LC_TIME_MASK, c.locale, nullptr);
     if (!probe) continue;  // not installed here
     freelocale(probe);
@@ -442,7 +465,8 @@ TEST(QifUserDayOrder, FollowsTheShortDateOfTheLocale) {
 }
 
 TEST(QifFuzzRegressions, EveryKeptInputReadsConsistently) {
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QIF_FUZZ_DIR) / "regressions")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(QIF_FUZZ_DIR) / "regressions")) {
     if (entry.path().extension() == ".md") continue;
     std::ifstream in(entry.path(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
