@@ -3,6 +3,7 @@
 #include "connector/app/connector_ids.h"
 #include "connector/app/dialog1.h"
 #include "connector/app/dialog2.h"
+#include "connector/app/device_connection.h"
 #include "platform/sys/shell.h"
 #include "platform/sys/text.h"
 #include "platform/ui/property_sheet.h"
@@ -30,7 +31,7 @@ int CConnectorApp::Run() {
   {
     ui::PropertySheet sheet(system_, u"Talvero Connector");
     CDialog1 reports(*this);
-    CDialog2 backup(*this);
+    CDialog2 backup(*this, reports);
     sheet.AddPage(reports);
     sheet.AddPage(backup);
     sheet.DoModal();
@@ -48,24 +49,9 @@ bool CConnectorApp::CheckConnection() {
 bool CConnectorApp::Connect() {
   if (connected_ != 0) return true;
   ui::WaitCursor wait(system_);
-  rapi::RAPIINIT init{sizeof(rapi::RAPIINIT), nullptr, rapi::E_FAIL};
-  rapi::HRESULT result = rapi::E_FAIL;
-  {
-    ConnectWatchdog watchdog(sys::ToUtf8(system_.LoadString(ids::IDS_NO_CONNECTION)),
-                             limits_.watchdog);
-    watchdog.Start();
-    result = link_.CeRapiInitEx(&init);
-    watchdog.Returned();
-  }
-  if (result < 0 || !init.heRapiInit || !init.heRapiInit->Wait(limits_.event_wait)) {
-    // Stop dialing: nobody answered in time.
-    if (result >= 0) link_.CeRapiUninit();
-    Message(ids::IDS_NO_CONNECTION);
-    return false;
-  }
-  if (!database_.Open(true, store::kSortOnKind)) {
-    link_.CeRapiUninit();
-    Message(ids::IDS_DATABASE_NOT_OPENED);
+  if (const int failure = OpenDeviceConnection(
+          link_, database_, limits_, sys::ToUtf8(system_.LoadString(ids::IDS_NO_CONNECTION)))) {
+    Message(failure);
     return false;
   }
   connected_ = 1;

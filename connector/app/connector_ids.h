@@ -59,6 +59,7 @@ inline constexpr int IDS_DASH = 1024;
 inline constexpr int IDS_LOADING_TABLES = 1025;
 inline constexpr int IDS_FILE_NOT_OPENED = 1030;
 inline constexpr int IDS_BAD_FILE_FORMAT = 1031;
+inline constexpr int IDS_CREATE_FAILED = 1033;
 inline constexpr int IDS_BACKUP_ERROR = 1040;
 inline constexpr int IDS_RESTORE_ERROR = 1041;
 inline constexpr int IDS_CONFIRM_RESTORE = 1044;
@@ -69,6 +70,8 @@ inline constexpr int IDS_BACKING_UP_PLANNED = 1074;
 inline constexpr int IDS_EMPTYING_DATABASE = 1077;
 inline constexpr int IDS_MAKING_BOOKINGS = 1081;
 inline constexpr int IDS_MAKING_PLANNED = 1082;
+inline constexpr int IDS_QIF_EXTENSION = 1094;
+inline constexpr int IDS_QIF_FILTER = 1095;
 inline constexpr int IDS_BACKUP_EXTENSION = 1099;
 inline constexpr int IDS_BACKUP_FILTER = 1100;
 inline constexpr int IDS_READING_SETTINGS = 1103;
@@ -96,6 +99,10 @@ inline constexpr int IDS_CONFIRM_TRIP_RESTORE = 1111;
 inline constexpr int IDS_CONFIRM_TRIP_DELETE = 1112;
 inline constexpr int IDS_TEXT_NOT_ARCHIVABLE = 1120;
 inline constexpr int IDS_TEXT_NOT_RESTORABLE = 1121;
+
+// QIF import.
+inline constexpr int IDS_QIF_BAD_LINE = 1130;
+inline constexpr int IDS_QIF_IMPORTED = 1131;
 // Field labels of the unresolved-value message.
 inline constexpr int IDS_LABEL_ACCOUNTS = 1023;
 inline constexpr int IDS_LABEL_OBJECT = 1034;

@@ -113,6 +113,7 @@ constexpr ui::StringEntry kStrings[] = {
     {IDS_SEARCHING, u"Recherche des saisies..."},
     {IDS_FILE_NOT_OPENED, u"Le fichier n'a pas pu être ouvert."},
     {IDS_BAD_FILE_FORMAT, u"Le format du fichier est incorrect."},
+    {IDS_CREATE_FAILED, u"Erreur de création de la nouvelle saisie"},
     {IDS_LABEL_OBJECT, u"Objet"},
     {IDS_BACKUP_ERROR, u"Erreur de sauvegarde"},
     {IDS_RESTORE_ERROR, u"Erreur de restauration"},
@@ -132,6 +133,8 @@ constexpr ui::StringEntry kStrings[] = {
     {IDS_APP_NAME, u"Talvero "},
     {IDS_MAKING_BOOKINGS, u"Génération des écritures..."},
     {IDS_MAKING_PLANNED, u"Génération des paiements..."},
+    {IDS_QIF_EXTENSION, u".qif"},
+    {IDS_QIF_FILTER, u"Fichiers d'échange Quicken (*.qif)|*.qif||"},
     {IDS_UNRESOLVED_VALUE,
      u"La valeur de la zone \"%1\" de la saisie \"%2\" n'a pas pu être définie. La valeur "
      u"introuvable est réinitialisée à \"?\"."},
@@ -168,6 +171,9 @@ constexpr ui::StringEntry kStrings[] = {
     {IDS_TEXT_NOT_RESTORABLE,
      u"Le fichier d'archivage contient un texte qui ne peut pas être repris dans la BD de "
      u"l'ordinateur de poche.\nAucune saisie n'a été restaurée."},
+    {IDS_QIF_BAD_LINE,
+     u"La ligne %1 du fichier QIF n'a pas pu être lue :\n%2\nAucune écriture n'a été importée."},
+    {IDS_QIF_IMPORTED, u"%1 écritures importées."},
     {IDS_CONFIRM_QUIT, u"Etes-vous sûr de vouloir quitter ?"},
     {IDS_NOT_CONNECTED, u"Non connecté au périphérique!"},
     {IDS_PROGRAM_ENDS, u"Le programme va se terminer."},

@@ -32,6 +32,11 @@ class CDialog1 : public ui::PropertyPage {
   ~CDialog1() override;
 
   RecordType record_type() const;
+  // The page's lookup lists, once the page exists (else null).
+  LookupList* expense_types() const { return expense_types_.get(); }
+  LookupList* income_types() const { return income_types_.get(); }
+  LookupList* accounts() const { return accounts_.get(); }
+  LookupList* objects() const { return objects_.get(); }
 
  protected:
   bool OnInitDialog() override;

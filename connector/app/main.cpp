@@ -1,12 +1,14 @@
 // TalveroConnector30, the desktop connector. Opens its sheet (Qt), draws it
-// into a PNG (--screenshot), or runs a script (--script, headless unless
-// --backend qt). It reaches the device only through the remote API's socket
-// (--socket PATH, else $TALVERO_RAPI, else the default place).
+// into a PNG (--screenshot), runs a script (--script, headless unless
+// --backend qt) or imports a QIF file without any window (--import-qif). It
+// reaches the device only through the remote API's socket (--socket PATH,
+// else $TALVERO_RAPI, else the default place).
 #include <iostream>
 
 #include "connector/app/connector_ids.h"
 #include "connector/app/connector_program.h"
 #include "connector/app/connector_resources.h"
+#include "connector/app/qif_command.h"
 #include "platform/rapi/socket_path.h"
 #include "platform/sys/text.h"
 #include "platform/ui/automation/program_options.h"
@@ -15,17 +17,28 @@
 
 int main(int argc, char** argv) {
   std::string error;
-  const std::optional<ui::ProgramOptions> options =
-      ui::ParseProgramOptions(std::span<char* const>(argv + 1, argc - 1), "--socket", &error);
+  std::vector<char*> arguments(argv + 1, argv + argc);
+  std::optional<std::filesystem::path> import_file;
+  std::optional<ui::ProgramOptions> options;
+  if (connector::TakeQifOptions(arguments, import_file, &error)) {
+    options = ui::ParseProgramOptions(arguments, "--socket", &error);
+    if (options && import_file && (options->script || options->screenshot)) {
+      error = "--import-qif runs without windows: no --script or --screenshot";
+      options.reset();
+    }
+  }
   if (!options) {
     std::cerr << "TalveroConnector30: " << error << '\n'
               << "usage: TalveroConnector30 [--socket PATH] [--script FILE] [--screenshot FILE] "
-                 "[--backend NAME]\n";
+                 "[--backend NAME]\n"
+              << "       TalveroConnector30 [--socket PATH] --import-qif FILE\n";
     return 2;
   }
   ui::ResourceChain resources;
   resources.Link(connector::ConnectorResources());
   const std::filesystem::path socket = options->place.value_or(rapi::RapiSocketPath());
+  if (import_file)
+    return connector::RunQifImport(socket, *import_file, resources, std::cout, std::cerr);
   const auto program = [&socket](ui::WindowSystem& system) {
     return connector::RunConnector(system, socket);
   };
