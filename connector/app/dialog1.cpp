@@ -95,7 +95,7 @@ bool CDialog1::LoadLists() {
 
 void CDialog1::OnOperation() {
   if (!app_.CheckConnection()) return;
-  // The operations themselves come with the archive, report and export features.
+  // The report, documents and export operations come with their features.
 }
 
 archive::SelectionCriteria CDialog1::Criteria() const {
