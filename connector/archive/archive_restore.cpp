@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "connector/app/connector_ids.h"
+#include "connector/batch_writer.h"
 #include "connector/remote_record.h"
 #include "platform/objstore/transaction_scope.h"
 #include "platform/ui/format_text.h"
@@ -16,9 +17,6 @@ namespace {
 using namespace ids;
 using backup::Body;
 using store::Kind;
-
-// Records gathered before one batched add.
-constexpr std::size_t kBatch = 512;
 
 std::u16string Number(std::size_t value) {
   const std::string digits = std::to_string(value);
@@ -35,15 +33,15 @@ class Restore {
   bool Trip() {
     ui_.BeginProgress(ui_.Text(IDS_RESTORING), 1);
     objstore::TransactionScope transaction(db_);
-    pending_.push_back(Build(content_.trip, Kind::Trip, 0));
-    std::vector<rapi::CEOID> trip;
-    if (!transaction.ok() || !Flush(trip) || trip.size() != 1) return false;
+    BatchWriter writer(db_);
+    if (!transaction.ok() || !writer.Add(Build(content_.trip, Kind::Trip, 0)) || !writer.Flush())
+      return false;
     ui_.Step(1);
     if (!content_.records.empty()) {
       ui_.SetProgressText(ui::FormatText(ui_.Text(IDS_BACKING_UP_TRAVEL_EXPENSES), {u"1", u"1"}));
       ui_.SetProgressRange(0, static_cast<int>(content_.records.size()));
     }
-    return Records(Kind::TravelExpense, trip.front()) && transaction.Commit();
+    return Records(Kind::TravelExpense, writer.oids().front()) && transaction.Commit();
   }
 
   bool Bookings() {
@@ -62,28 +60,18 @@ class Restore {
   }
 
   bool Records(Kind kind, rapi::CEOID parent) {
-    std::vector<rapi::CEOID> oids;
+    BatchWriter writer(db_);
     for (std::size_t i = 0; i < content_.records.size(); ++i) {
-      pending_.push_back(Build(content_.records[i], kind, parent));
-      if (pending_.size() >= kBatch && !Flush(oids)) return false;
+      if (!writer.Add(Build(content_.records[i], kind, parent))) return false;
       ui_.Step(static_cast<int>(i + 1));
     }
-    return Flush(oids);
-  }
-
-  bool Flush(std::vector<rapi::CEOID>& oids) {
-    oids.clear();
-    if (pending_.empty()) return true;
-    const bool added = db_.AddMany(pending_, oids);
-    pending_.clear();
-    return added;
+    return writer.Flush();
   }
 
   CCeDBDatabase& db_;
   const CRemoteTemplates& templates_;
   OperationUi& ui_;
   const ArchiveContent& content_;
-  std::vector<std::vector<objstore::PropVal>> pending_;
 };
 
 }  // namespace

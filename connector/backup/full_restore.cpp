@@ -10,6 +10,7 @@
 
 #include "connector/app/connector_ids.h"
 #include "connector/backup/oid_map.h"
+#include "connector/batch_writer.h"
 #include "connector/remote_record.h"
 #include "platform/sys/text.h"
 #include "platform/ui/format_text.h"
@@ -19,9 +20,6 @@ namespace {
 
 using namespace ids;
 using store::Kind;
-
-// Records gathered before one batched add.
-constexpr std::size_t kBatch = 512;
 
 // Table indexes in the lookup tables' fixed order.
 constexpr int kExpenseTypes = 0, kIncomeTypes = 1, kAccounts = 2, kCurrencies = 4, kObjects = 9;
@@ -151,16 +149,17 @@ class Restore {
     for (int i = 0; i < kTableCount; ++i) {
       const rapi::CEOID table = tables_.TableObjectId(i);
       if (table == 0) return false;
+      const std::size_t first = writer_.oids().size();
       for (const TableEntry& entry : content_.tables[i]) {
         CRemoteRecord record;
         record.Create(templates_, Kind::LookupEntry);
         record.SetParentId(table);
         record.SetString(store::lookup_entry::EntryName, entry.name);
-        pending_.push_back(record.ToPropVals());
+        if (!writer_.Add(record.ToPropVals())) return false;
       }
-      std::vector<rapi::CEOID> oids;
-      if (!Flush(oids)) return false;
-      for (std::size_t k = 0; k < oids.size(); ++k) maps_[i].Set(content_.tables[i][k].oid, oids[k]);
+      if (!writer_.Flush()) return false;
+      for (std::size_t k = 0; k < content_.tables[i].size(); ++k)
+        maps_[i].Set(content_.tables[i][k].oid, writer_.oids()[first + k]);
       ui_.Step(i + 1);
     }
     return true;
@@ -189,11 +188,10 @@ class Restore {
     ui_.SetProgressText(ui_.Text(text));
     ui_.SetProgressRange(0, static_cast<int>(bodies.size()));
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-      pending_.push_back(Build(bodies[i], kind, refs));
-      if (pending_.size() >= kBatch && !Flush()) return false;
+      if (!writer_.Add(Build(bodies[i], kind, refs))) return false;
       ui_.Step(static_cast<int>(i + 1));
     }
-    return Flush();
+    return writer_.Flush();
   }
 
   bool Currencies() {
@@ -207,8 +205,7 @@ class Restore {
         value = maps_[kCurrencies].Find(static_cast<std::uint32_t>(value));
       }
       base = static_cast<rapi::CEOID>(Bits(body, Kind::CurrencySettings, 350));
-      pending_.push_back(Build(body, Kind::CurrencySettings, {}));
-      if (!Flush()) return false;
+      if (!writer_.Add(Build(body, Kind::CurrencySettings, {})) || !writer_.Flush()) return false;
       ui_.Step(1);
     }
     if (content_.currencyFactors.empty()) return true;
@@ -220,10 +217,10 @@ class Restore {
       currency = maps_[kCurrencies].Find(static_cast<std::uint32_t>(currency));
       // Restored factors belong to the restored base currency, where the
       // device looks for them.
-      if (currency != 0) pending_.push_back(Build(body, Kind::CurrencyFactor, {}, base));
+      if (currency != 0 && !writer_.Add(Build(body, Kind::CurrencyFactor, {}, base))) return false;
       ui_.Step(static_cast<int>(i + 1));
     }
-    return Flush();
+    return writer_.Flush();
   }
 
   bool Trips() {
@@ -232,32 +229,19 @@ class Restore {
       const TripBody& trip = content_.trips[k - 1];
       ui_.SetProgressText(ui_.Text(IDS_MAKING_TRIPS));
       ui_.SetProgressRange(0, total);
-      pending_.push_back(Build(trip.trip, Kind::Trip, {}));
-      std::vector<rapi::CEOID> oids;
-      if (!Flush(oids)) return false;
+      if (!writer_.Add(Build(trip.trip, Kind::Trip, {})) || !writer_.Flush()) return false;
+      const rapi::CEOID trip_id = writer_.oids().back();
       ui_.Step(k);
       ui_.SetProgressText(ui::FormatText(ui_.Text(IDS_MAKING_TRAVEL_EXPENSES), {Number(k), Number(total)}));
       ui_.SetProgressRange(0, static_cast<int>(trip.expenses.size()));
       for (std::size_t i = 0; i < trip.expenses.size(); ++i) {
-        pending_.push_back(Build(trip.expenses[i], Kind::TravelExpense, kExpenseRefs, oids.front()));
-        if (pending_.size() >= kBatch && !Flush()) return false;
+        if (!writer_.Add(Build(trip.expenses[i], Kind::TravelExpense, kExpenseRefs, trip_id)))
+          return false;
         ui_.Step(static_cast<int>(i + 1));
       }
-      if (!Flush()) return false;
+      if (!writer_.Flush()) return false;
     }
     return true;
-  }
-
-  bool Flush() {
-    std::vector<rapi::CEOID> ignored;
-    return Flush(ignored);
-  }
-  bool Flush(std::vector<rapi::CEOID>& oids) {
-    oids.clear();
-    if (pending_.empty()) return true;
-    const bool added = db_.AddMany(pending_, oids);
-    pending_.clear();
-    return added;
   }
 
   CCeDBDatabase& db_;
@@ -267,7 +251,7 @@ class Restore {
   const BackupContent& content_;
   std::array<OidMap, kTableCount> known_;  // the entries the file holds
   std::array<OidMap, kTableCount> maps_;   // file -> device, as they are made
-  std::vector<std::vector<objstore::PropVal>> pending_;
+  BatchWriter writer_{db_};
   bool accessError_ = false;
 };
 

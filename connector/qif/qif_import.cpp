@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "connector/app/connector_ids.h"
+#include "connector/batch_writer.h"
 #include "connector/kind_cursor.h"
 #include "connector/qif/entry_index.h"
 #include "connector/remote_record.h"
@@ -19,17 +20,6 @@ namespace {
 using namespace ids;
 using objstore::PropVal;
 using store::Kind;
-
-// About how many bytes of bookings go to the device per exchange: large
-// exchanges are far cheaper for the device than many small ones, and stay
-// well within what one exchange can carry.
-constexpr std::size_t kBatchBytes = 512u << 10;
-
-std::size_t EncodedSize(const std::vector<PropVal>& record) {
-  std::size_t size = 0;
-  for (const PropVal& p : record) size += 16 + 2 * p.text.size() + p.blob.size();
-  return size;
-}
 
 // The four tables an import refers to, in this order.
 enum Table { kExpenseTypes, kIncomeTypes, kAccounts, kObjects, kTables };
@@ -48,36 +38,6 @@ void SetNumber(std::vector<PropVal>& props, PropertyId id, std::uint64_t value) 
 void SetText(std::vector<PropVal>& props, PropertyId id, std::u16string_view text) {
   if (PropVal* p = FindProp(props, id)) p->text = text;
 }
-
-// Writes new records in exchanges of about kBatchBytes; keeps their object
-// ids in order.
-class BatchWriter {
- public:
-  explicit BatchWriter(CCeDBDatabase& db) : db_(db) {}
-
-  // false when a write was refused.
-  bool Add(std::vector<PropVal> record) {
-    bytes_ += EncodedSize(record);
-    batch_.push_back(std::move(record));
-    return bytes_ < kBatchBytes || Flush();
-  }
-  bool Flush() {
-    if (batch_.empty()) return true;
-    std::vector<rapi::CEOID> oids;
-    if (!db_.AddMany(batch_, oids)) return false;
-    oids_.insert(oids_.end(), oids.begin(), oids.end());
-    batch_.clear();
-    bytes_ = 0;
-    return true;
-  }
-  const std::vector<rapi::CEOID>& oids() const { return oids_; }
-
- private:
-  CCeDBDatabase& db_;
-  std::vector<std::vector<PropVal>> batch_;
-  std::size_t bytes_ = 0;
-  std::vector<rapi::CEOID> oids_;
-};
 
 std::vector<PropVal> Template(const CRemoteTemplates& templates, Kind kind) {
   CRemoteRecord record;
