@@ -151,7 +151,7 @@ bool ArchiveRecords(CCeDBDatabase& db, OperationUi& ui, ArchiveType type,
   ui.BeginProgress(ui.Text(IDS_ARCHIVING), static_cast<int>(selected.size()));
   archive.Put(ArchiveHeader(type, static_cast<std::uint32_t>(selected.size())));
   const Kind kind = RecordKind(type);
-  SelectedRecords records(db, kind, 0, selected);
+  SelectedRecords records(db, kind, selected);
   for (std::size_t i = 0; i < selected.size(); ++i) {
     if (!archive.Append(records, kind)) return false;
     ui.Step(static_cast<int>(i + 1));
@@ -171,7 +171,7 @@ bool ArchiveTrip(CCeDBDatabase& db, OperationUi& ui, rapi::CEOID trip,
                             &*tripBody));
   ui.BeginProgress(ui::FormatText(ui.Text(IDS_BACKING_UP_TRAVEL_EXPENSES), {u"1", u"1"}),
                    static_cast<int>(expenses.size()));
-  SelectedRecords records(db, Kind::TravelExpense, trip, expenses);
+  SelectedRecords records(db, Kind::TravelExpense, expenses);
   for (std::size_t i = 0; i < expenses.size(); ++i) {
     if (!archive.Append(records, Kind::TravelExpense)) return false;
     ui.Step(static_cast<int>(i + 1));

@@ -8,9 +8,9 @@ constexpr std::size_t kWalkedPerRead = 8;
 
 }  // namespace
 
-SelectedRecords::SelectedRecords(CCeDBDatabase& db, store::Kind kind, rapi::CEOID parent,
+SelectedRecords::SelectedRecords(CCeDBDatabase& db, store::Kind kind,
                                  std::span<const rapi::CEOID> selected)
-    : db_(db), kind_(kind), selected_(selected), walk_(db, kind, parent),
+    : db_(db), kind_(kind), selected_(selected), walk_(db, kind),
       passedBudget_(kWalkedPerRead * selected.size()) {}
 
 const CRemoteRecord* SelectedRecords::Next() {

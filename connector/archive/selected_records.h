@@ -17,10 +17,10 @@ namespace connector::archive {
 
 class SelectedRecords {
  public:
-  // `parent` 0: records of `kind` anywhere. REQUIRES: `db` and `selected`
-  // outlive the reader.
-  SelectedRecords(CCeDBDatabase& db, store::Kind kind, rapi::CEOID parent,
-                  std::span<const rapi::CEOID> selected);
+  // The walk goes over every record of `kind` (a walk of one parent's
+  // children would pass over the others unseen). REQUIRES: `db` and
+  // `selected` outlive the reader.
+  SelectedRecords(CCeDBDatabase& db, store::Kind kind, std::span<const rapi::CEOID> selected);
   SelectedRecords(const SelectedRecords&) = delete;
   SelectedRecords& operator=(const SelectedRecords&) = delete;
 

@@ -203,6 +203,7 @@ TEST_F(ArchiveTest, AnythingFailingBeforeTheRenameDeletesNothingAndLeavesNoFile)
 }
 
 TEST_F(ArchiveTest, ADeductibleOnlyTripArchiveLeavesTheTripAndTheOthers) {
+  Expense(Trip("Nice"), "hotel", true);  // another trip's, met first by a walk
   const auto lyon = Trip("Lyon");
   const auto train = Expense(lyon, "train", true);
   Expense(lyon, "lunch", false);
@@ -211,8 +212,9 @@ TEST_F(ArchiveTest, ADeductibleOnlyTripArchiveLeavesTheTripAndTheOthers) {
   EXPECT_EQ(ui.texts, (std::vector<std::u16string>{
                           u"Sauvegarde des frais de voyage (voyage 1/1)... /1",
                           u"Suppression des saisies de la BD de l'ordinateur de poche... /1"}));
-  EXPECT_EQ(Names(Kind::Trip, store::trip::Name), std::vector<std::string>{"Lyon"});
-  EXPECT_EQ(Names(Kind::TravelExpense, store::travel_expense::Name), std::vector<std::string>{"lunch"});
+  EXPECT_EQ(Names(Kind::Trip, store::trip::Name), (std::vector<std::string>{"Nice", "Lyon"}));
+  EXPECT_EQ(Names(Kind::TravelExpense, store::travel_expense::Name),
+            (std::vector<std::string>{"hotel", "lunch"}));
   const ArchiveContent content = Read(file());
   EXPECT_EQ(content.type, ArchiveType::kTrip);
   EXPECT_EQ(content.tripObjectId, lyon);
@@ -392,7 +394,7 @@ TEST_F(ArchiveTest, SelectedRecordsComeInTheSelectionsOrderHoweverTheyAreRead) {
       {"a planned payment's id for a booking", {all[5], Add(Kind::PlannedPayment, [](CRemoteRecord&) {})}, 1},
   };
   for (const auto& c : kCases) {
-    SelectedRecords records(*db, Kind::Booking, 0, c.selected);
+    SelectedRecords records(*db, Kind::Booking, c.selected);
     for (std::size_t i = 0; i < c.selected.size(); ++i) {
       const CRemoteRecord* record = records.Next();
       if (i == c.unreadable) {
