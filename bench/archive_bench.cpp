@@ -1,5 +1,5 @@
 // Archiving every booking of a device served by rapisrv over its socket
-// (the selection's walk, each booking read by object id, the file written,
+// (the selection's walk, the selected bookings read again, the file written,
 // synced and renamed, the deletes in one transaction), beside a bare remote
 // walk of the bookings (kind 10) reading every record with CKindCursor, in
 // the same run. Targets: the archive within 4x of the walk; its cost per
