@@ -5,6 +5,7 @@
 #include <string>
 
 #include "connector/app/connector_ids.h"
+#include "connector/archive/selected_records.h"
 #include "connector/backup/transfer_codec.h"
 #include "connector/remote_record.h"
 #include "platform/objstore/transaction_scope.h"
@@ -59,22 +60,13 @@ class Archiver {
   // read or holds a text the code page cannot.
   std::optional<Body> Read(rapi::CEOID oid, Kind kind) {
     CRemoteRecord record;
-    if (!record.ReadByObjectId(oid, kind, db_) || record.ObjectId() != oid) {
-      Fail(!tripErrors_, ReadError());
-      return std::nullopt;
-    }
-    int lossyTexts = 0;
-    Body body = backup::BodyOf(record, kind, lossyTexts);
-    if (lossyTexts == 0) return body;
-    ui_.EndProgress();
-    ui_.Message(IDS_TEXT_NOT_ARCHIVABLE, ui::Buttons::kOk, ui::Icon::kExclamation,
-                {record.GetText(NameOf(kind))});
-    return std::nullopt;
+    const bool read = record.ReadByObjectId(oid, kind, db_) && record.ObjectId() == oid;
+    return BodyOf(read ? &record : nullptr, kind);
   }
 
-  // Reads the record `oid` of `kind` and appends its body.
-  bool Append(rapi::CEOID oid, Kind kind) {
-    const auto body = Read(oid, kind);
+  // Reads the next record of `records` (of `kind`) and appends its body.
+  bool Append(SelectedRecords& records, Kind kind) {
+    const auto body = BodyOf(records.Next(), kind);
     if (!body) return false;
     backup::TransferWriter(buffer_).PutBody(kind, *body);
     if (buffer_.size() < kFlushBytes || Flush()) return true;
@@ -106,6 +98,22 @@ class Archiver {
   }
 
  private:
+  // The body of `record` (null: it could not be read) of `kind`; nullopt
+  // (told) when there is none or it holds a text the code page cannot.
+  std::optional<Body> BodyOf(const CRemoteRecord* record, Kind kind) {
+    if (!record) {
+      Fail(!tripErrors_, ReadError());
+      return std::nullopt;
+    }
+    int lossyTexts = 0;
+    Body body = backup::BodyOf(*record, kind, lossyTexts);
+    if (lossyTexts == 0) return body;
+    ui_.EndProgress();
+    ui_.Message(IDS_TEXT_NOT_ARCHIVABLE, ui::Buttons::kOk, ui::Icon::kExclamation,
+                {record->GetText(NameOf(kind))});
+    return std::nullopt;
+  }
+
   int ReadError() const { return tripErrors_ ? IDS_BACKUP_ERROR : IDS_ARCHIVE_ERROR; }
 
   bool Flush() {
@@ -143,8 +151,9 @@ bool ArchiveRecords(CCeDBDatabase& db, OperationUi& ui, ArchiveType type,
   ui.BeginProgress(ui.Text(IDS_ARCHIVING), static_cast<int>(selected.size()));
   archive.Put(ArchiveHeader(type, static_cast<std::uint32_t>(selected.size())));
   const Kind kind = RecordKind(type);
+  SelectedRecords records(db, kind, selected);
   for (std::size_t i = 0; i < selected.size(); ++i) {
-    if (!archive.Append(selected[i], kind)) return false;
+    if (!archive.Append(records, kind)) return false;
     ui.Step(static_cast<int>(i + 1));
   }
   return archive.Commit() && archive.Delete(selected);
@@ -162,8 +171,9 @@ bool ArchiveTrip(CCeDBDatabase& db, OperationUi& ui, rapi::CEOID trip,
                             &*tripBody));
   ui.BeginProgress(ui::FormatText(ui.Text(IDS_BACKING_UP_TRAVEL_EXPENSES), {u"1", u"1"}),
                    static_cast<int>(expenses.size()));
+  SelectedRecords records(db, Kind::TravelExpense, expenses);
   for (std::size_t i = 0; i < expenses.size(); ++i) {
-    if (!archive.Append(expenses[i], Kind::TravelExpense)) return false;
+    if (!archive.Append(records, Kind::TravelExpense)) return false;
     ui.Step(static_cast<int>(i + 1));
   }
   std::vector<rapi::CEOID> written = expenses;

@@ -3,7 +3,8 @@
 // archive, never neither:
 //
 //   1. the archive is written under a temporary name beside the chosen path
-//      (exclusive create) while each selected record is read by object id;
+//      (exclusive create) while the selected records are read (in the
+//      selection's order, selected_records.h);
 //   2. after the last body it is flushed to the disk, renamed over the path
 //      and the folder flushed: only now does anything at the path change;
 //   3. then the written records are deleted from the device in one remote

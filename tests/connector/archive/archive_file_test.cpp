@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "tests/connector/archive/fuzz/archive_check.h"
+
 namespace connector::archive {
 namespace {
 
@@ -88,6 +93,16 @@ TEST(ArchiveFile, DamagedForeignOrUnreadableFilesAreRefused) {
   for (const auto& c : kCases) {
     ArchiveContent content;
     EXPECT_EQ(ParseArchive(c.bytes, content), c.check) << c.what;
+  }
+}
+
+TEST(ArchiveFuzzRegressions, EveryKeptInputReadsConsistently) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(ARCHIVE_FUZZ_DIR) / "regressions")) {
+    if (entry.path().extension() == ".md") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(testing::ReadsConsistently(bytes)) << entry.path();
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "connector/app/connector_ids.h"
 #include "connector/archive/archive_restore.h"
+#include "connector/archive/selected_records.h"
 #include "connector/archive/selection.h"
 #include "connector/archive/selection_delete.h"
 #include "connector/lookup_list.h"
@@ -202,6 +203,7 @@ TEST_F(ArchiveTest, AnythingFailingBeforeTheRenameDeletesNothingAndLeavesNoFile)
 }
 
 TEST_F(ArchiveTest, ADeductibleOnlyTripArchiveLeavesTheTripAndTheOthers) {
+  Expense(Trip("Nice"), "hotel", true);  // another trip's, met first by a walk
   const auto lyon = Trip("Lyon");
   const auto train = Expense(lyon, "train", true);
   Expense(lyon, "lunch", false);
@@ -210,8 +212,9 @@ TEST_F(ArchiveTest, ADeductibleOnlyTripArchiveLeavesTheTripAndTheOthers) {
   EXPECT_EQ(ui.texts, (std::vector<std::u16string>{
                           u"Sauvegarde des frais de voyage (voyage 1/1)... /1",
                           u"Suppression des saisies de la BD de l'ordinateur de poche... /1"}));
-  EXPECT_EQ(Names(Kind::Trip, store::trip::Name), std::vector<std::string>{"Lyon"});
-  EXPECT_EQ(Names(Kind::TravelExpense, store::travel_expense::Name), std::vector<std::string>{"lunch"});
+  EXPECT_EQ(Names(Kind::Trip, store::trip::Name), (std::vector<std::string>{"Nice", "Lyon"}));
+  EXPECT_EQ(Names(Kind::TravelExpense, store::travel_expense::Name),
+            (std::vector<std::string>{"hotel", "lunch"}));
   const ArchiveContent content = Read(file());
   EXPECT_EQ(content.type, ArchiveType::kTrip);
   EXPECT_EQ(content.tripObjectId, lyon);
@@ -371,6 +374,37 @@ TEST_F(ArchiveTest, DeletingATripsExpensesAsksForTheTripOnlyWithEveryExpense) {
       for (cursor.Begin(); !cursor.AtEnd(); cursor.Advance()) all.push_back(cursor.Current().ObjectId());
     }
     if (!all.empty()) ASSERT_TRUE(db->DeleteMany(all));
+  }
+}
+
+TEST_F(ArchiveTest, SelectedRecordsComeInTheSelectionsOrderHoweverTheyAreRead) {
+  std::vector<rapi::CEOID> all;
+  for (int i = 0; i < 40; ++i) all.push_back(Booking("B" + std::to_string(i), Day(10)));
+  const std::vector<rapi::CEOID> reversed(all.rbegin(), all.rend());
+  const struct {
+    const char* what;
+    std::vector<rapi::CEOID> selected;
+    std::size_t unreadable;  // the index of the one that cannot be read, or its size
+  } kCases[] = {
+      {"every one, walked", all, all.size()},
+      {"every other one", {all[0], all[2], all[4], all[30]}, 4},
+      {"the last alone, far from the start", {all[39]}, 1},
+      {"in reverse, by object id", reversed, reversed.size()},
+      {"one gone", {all[1], 999999, all[3]}, 1},
+      {"a planned payment's id for a booking", {all[5], Add(Kind::PlannedPayment, [](CRemoteRecord&) {})}, 1},
+  };
+  for (const auto& c : kCases) {
+    SelectedRecords records(*db, Kind::Booking, c.selected);
+    for (std::size_t i = 0; i < c.selected.size(); ++i) {
+      const CRemoteRecord* record = records.Next();
+      if (i == c.unreadable) {
+        EXPECT_EQ(record, nullptr) << c.what;
+        continue;
+      }
+      ASSERT_NE(record, nullptr) << c.what << " at " << i;
+      EXPECT_EQ(record->ObjectId(), c.selected[i]) << c.what << " at " << i;
+      EXPECT_EQ(record->GetUInt16(store::kKindProperty), static_cast<std::uint16_t>(Kind::Booking)) << c.what;
+    }
   }
 }
 

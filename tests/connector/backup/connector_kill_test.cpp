@@ -2,9 +2,7 @@
 // transaction dies with the connection, and the device reads exactly as
 // before, by `cedb dump`.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 #include "connector/remote_record.h"
 #include "tests/connector/backup/sample_content.h"
 #include "tests/connector/connector_device.h"
+#include "tests/connector/connector_program.h"
 #include "tools/cedb/cedb_commands.h"
 
 namespace connector::testing {
@@ -35,35 +34,12 @@ class ConnectorKillTest : public ConnectorDevice {
     return out.str();
   }
 
-  // Whether another connection's calls are held back: the device is inside
-  // some connection's transaction.
-  bool DeviceInTransaction() {
-    rapi::RapiClient probe(std::make_unique<rapi::SocketDialer>(dir / "rapi.sock"), 500ms);
-    rapi::RAPIINIT init{sizeof(rapi::RAPIINIT), nullptr, rapi::E_FAIL};
-    if (probe.CeRapiInitEx(&init) != rapi::S_OK) return false;
-    if (!init.heRapiInit->Wait(2s)) return true;
-    rapi::CEOID oid = 0;
-    const rapi::HANDLE handle = probe.CeOpenDatabase(&oid, store::kDatabaseName, 0, 0, nullptr);
-    if (handle == rapi::INVALID_HANDLE_VALUE) return true;
-    probe.CeCloseHandle(handle);
-    return false;
-  }
+  bool DeviceInTransaction() { return connector::testing::DeviceInTransaction(dir / "rapi.sock"); }
 
   // Starts TalveroConnector30 on `script` against the device; its output
   // goes to connector.log.
   pid_t StartConnector(const std::filesystem::path& script) {
-    const std::string socket = (dir / "rapi.sock").string(), log = (dir / "connector.log").string();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-      dup2(fd, STDOUT_FILENO);
-      dup2(fd, STDERR_FILENO);
-      execl(CONNECTOR_PATH, "TalveroConnector30", "--socket", socket.c_str(), "--script",
-            script.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    return pid;
+    return connector::testing::StartConnector(dir / "rapi.sock", script, dir / "connector.log");
   }
 };
 
