@@ -13,8 +13,8 @@
 //   ^
 // Names are those stored on the device; a line break inside one becomes a
 // blank. The file is Windows-1252 when every text fits and the bytes cannot
-// be taken for UTF-8; otherwise the whole file is UTF-8 with a BOM. Nothing
-// is ever written as "?".
+// be taken for UTF-8; otherwise the whole file is UTF-8 with a BOM. No
+// character is ever replaced by "?".
 //
 // The file is made under a temporary name beside `path` and renamed over it
 // at the end: a cancel, a record that cannot be read or a file error leave
