@@ -100,9 +100,13 @@ inline constexpr int IDS_CONFIRM_TRIP_DELETE = 1112;
 inline constexpr int IDS_TEXT_NOT_ARCHIVABLE = 1120;
 inline constexpr int IDS_TEXT_NOT_RESTORABLE = 1121;
 
-// QIF import.
+// QIF import and export.
 inline constexpr int IDS_QIF_BAD_LINE = 1130;
 inline constexpr int IDS_QIF_IMPORTED = 1131;
+inline constexpr int IDS_CONFIRM_EXPORT = 1093;
+inline constexpr int IDS_EXPORTING = 1096;
+inline constexpr int IDS_EXPORT_ERROR = 1097;
+inline constexpr int IDS_QIF_EXPORTED = 1132;
 // Field labels of the unresolved-value message.
 inline constexpr int IDS_LABEL_ACCOUNTS = 1023;
 inline constexpr int IDS_LABEL_OBJECT = 1034;

@@ -9,7 +9,10 @@
 #include "connector/archive/archive_restore.h"
 #include "connector/archive/selection_delete.h"
 #include "connector/backup/transfer_file.h"
+#include "connector/qif/qif_export.h"
+#include "platform/sys/text.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/style.h"
 #include "platform/ui/system_time.h"
 #include "platform/ui/wait_cursor.h"
@@ -213,6 +216,30 @@ void CDialog1::OnDelete() {
   Enable(true);
 }
 
+void CDialog1::OnExport() {
+  if (!app_.CheckConnection()) return;
+  const RecordType type = record_type();
+  if (type == RecordType::kTrips) return;
+  ui::WaitCursor wait(system());
+  Enable(false);
+  WindowOperationUi ui(app_);
+  std::vector<rapi::CEOID> selected;
+  if (Select(ui, selected) && !selected.empty()) {
+    using ui::FileDialog;
+    FileDialog dialog(
+        system(), FileDialog::Mode::kSave, system().LoadString(IDS_QIF_EXTENSION), u"",
+        FileDialog::kHideReadOnly | FileDialog::kOverwritePrompt | FileDialog::kPathMustExist,
+        system().LoadString(IDS_QIF_FILTER));
+    if (dialog.DoModal() == ui::kIdOk && !dialog.path().empty()) {
+      qif::ExportRecords(app_.database(), ui,
+                         type == RecordType::kBookings ? store::Kind::Booking
+                                                       : store::Kind::PlannedPayment,
+                         selected, sys::ToUtf8(dialog.path()), true);
+    }
+  }
+  Enable(true);
+}
+
 void CDialog1::OnClose() {
   if (app_.Message(IDS_CONFIRM_QUIT, ui::Buttons::kOkCancel, ui::Icon::kQuestion) == ui::kIdOk)
     ui::PropertyPage::OnClose();
@@ -228,7 +255,7 @@ const ui::MessageMap* CDialog1::GetMessageMap() const {
       ui::OnCommand<&D::OnDelete>(IDC_DELETE),
       ui::OnCommand<&D::OnOperation>(IDC_DOCUMENTS),
       ui::OnCommand<&D::OnOperation>(IDC_REPORT),
-      ui::OnCommand<&D::OnOperation>(IDC_EXPORT),
+      ui::OnCommand<&D::OnExport>(IDC_EXPORT),
   };
   static const ui::MessageMap kMap{kEntries, ui::PropertyPage::GetMessageMap()};
   return &kMap;

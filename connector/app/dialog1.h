@@ -11,7 +11,8 @@
 // Archive (10019), restore from archive (10020) and delete (10023) read the
 // selection afresh from the controls, run under the wait cursor with the
 // page disabled (enabled again on every path) and refill the trip list
-// after acting on trips; restoring a trip ends the program.
+// after acting on trips; restoring a trip ends the program. Export (10017,
+// bookings and planned payments) writes the selection to a QIF file.
 
 #include <memory>
 
@@ -54,6 +55,7 @@ class CDialog1 : public ui::PropertyPage {
   void OnArchive();
   void OnRestoreArchive();
   void OnDelete();
+  void OnExport();
 
   // The criteria as the controls show them now.
   archive::SelectionCriteria Criteria() const;

@@ -1,6 +1,7 @@
 // TalveroConnector30, the desktop connector. Opens its sheet (Qt), draws it
 // into a PNG (--screenshot), runs a script (--script, headless unless
-// --backend qt) or imports a QIF file without any window (--import-qif). It
+// --backend qt) or imports or exports a QIF file without any window
+// (--import-qif, --export-qif). It
 // reaches the device only through the remote API's socket (--socket PATH,
 // else $TALVERO_RAPI, else the default place).
 #include <iostream>
@@ -18,12 +19,13 @@
 int main(int argc, char** argv) {
   std::string error;
   std::vector<char*> arguments(argv + 1, argv + argc);
-  std::optional<std::filesystem::path> import_file;
+  connector::QifOptions qif;
   std::optional<ui::ProgramOptions> options;
-  if (connector::TakeQifOptions(arguments, import_file, &error)) {
+  if (connector::TakeQifOptions(arguments, qif, &error)) {
     options = ui::ParseProgramOptions(arguments, "--socket", &error);
-    if (options && import_file && (options->script || options->screenshot)) {
-      error = "--import-qif runs without windows: no --script or --screenshot";
+    if (options && qif.mode != connector::QifOptions::Mode::kNone &&
+        (options->script || options->screenshot)) {
+      error = "--import-qif and --export-qif run without windows: no --script or --screenshot";
       options.reset();
     }
   }
@@ -31,14 +33,18 @@ int main(int argc, char** argv) {
     std::cerr << "TalveroConnector30: " << error << '\n'
               << "usage: TalveroConnector30 [--socket PATH] [--script FILE] [--screenshot FILE] "
                  "[--backend NAME]\n"
-              << "       TalveroConnector30 [--socket PATH] --import-qif FILE\n";
+              << "       TalveroConnector30 [--socket PATH] --import-qif FILE\n"
+              << "       TalveroConnector30 [--socket PATH] --export-qif FILE [--from YYYY-MM-DD] "
+                 "[--to YYYY-MM-DD]\n";
     return 2;
   }
   ui::ResourceChain resources;
   resources.Link(connector::ConnectorResources());
   const std::filesystem::path socket = options->place.value_or(rapi::RapiSocketPath());
-  if (import_file)
-    return connector::RunQifImport(socket, *import_file, resources, std::cout, std::cerr);
+  if (qif.mode == connector::QifOptions::Mode::kImport)
+    return connector::RunQifImport(socket, qif.file, resources, std::cout, std::cerr);
+  if (qif.mode == connector::QifOptions::Mode::kExport)
+    return connector::RunQifExport(socket, qif, resources, std::cout, std::cerr);
   const auto program = [&socket](ui::WindowSystem& system) {
     return connector::RunConnector(system, socket);
   };
