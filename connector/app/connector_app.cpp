@@ -12,6 +12,16 @@
 
 namespace connector {
 
+namespace {
+
+std::filesystem::path DesktopTemporaryFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  return error ? std::filesystem::path("/tmp") : folder;
+}
+
+}  // namespace
+
 CConnectorApp::CConnectorApp(ui::WindowSystem& system, RemoteLink& link, ConnectLimits limits)
     : system_(system),
       link_(link),
@@ -19,7 +29,8 @@ CConnectorApp::CConnectorApp(ui::WindowSystem& system, RemoteLink& link, Connect
       templates_(CRemoteTemplates::AtProgramStart()),
       database_(link.client(), std::u16string(store::kDatabaseName), store::kDatabaseType,
                 store::kSortOnKind | store::kSortOnParentId),
-      tables_(database_, templates_) {
+      tables_(database_, templates_),
+      report_files_(DesktopTemporaryFolder()) {
   system_.SetApplication(this);
 }
 

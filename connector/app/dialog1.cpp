@@ -9,6 +9,9 @@
 #include "connector/archive/archive_restore.h"
 #include "connector/archive/selection_delete.h"
 #include "connector/backup/transfer_file.h"
+#include "connector/report/desktop_reports.h"
+#include "connector/report/travel_report.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/style.h"
 #include "platform/ui/system_time.h"
@@ -95,7 +98,7 @@ bool CDialog1::LoadLists() {
 
 void CDialog1::OnOperation() {
   if (!app_.CheckConnection()) return;
-  // The report, documents and export operations come with their features.
+  // The export operation comes with its feature.
 }
 
 archive::SelectionCriteria CDialog1::Criteria() const {
@@ -213,6 +216,66 @@ void CDialog1::OnDelete() {
   Enable(true);
 }
 
+report::ListChoice CDialog1::Choice(int id) const {
+  const auto* combo = ItemAs<ui::ComboBox>(id);
+  const ComboLookupList* list = id == IDC_ACCOUNT          ? accounts_.get()
+                                : id == IDC_EXPENSE_TYPE   ? expense_types_.get()
+                                : id == IDC_INCOME_TYPE    ? income_types_.get()
+                                                           : nullptr;
+  return {list ? list->SelectedData().value_or(0) : 0, combo ? combo->Text() : std::u16string()};
+}
+
+void CDialog1::OnReport() {
+  if (!app_.CheckConnection()) return;
+  const RecordType type = record_type();
+  const rapi::CEOID trip = SelectedTrip();
+  if (type == RecordType::kTrips && trip == 0) return;
+  ui::WaitCursor wait(system());
+  Enable(false);
+  WindowOperationUi ui(app_);
+  std::vector<rapi::CEOID> selected;
+  report::EntryNames objects(objects_.get());
+  if (Select(ui, selected)) {
+    if (type == RecordType::kTrips) {
+      report::EntryNames expense_types(expense_types_.get());
+      report::WriteTravelReport(app_.database(), ui, app_.report_files(),
+                                {trip, deductibility(), selected}, expense_types, objects);
+    } else {
+      const bool planned = type == RecordType::kPlannedPayments;
+      const archive::SelectionCriteria criteria = Criteria();
+      const sys::ShortDateFormat dates;
+      const report::ReportHead head{
+          ui.Text(planned ? IDS_PLANNED_EXPENSES : IDS_BOOKED),
+          report::PeriodText(ui, dates, criteria.from, criteria.to),
+          report::CriteriaLines(ui,
+                                planned ? report::CriteriaFor::kPlannedReport
+                                        : report::CriteriaFor::kBookingsReport,
+                                Choice(IDC_ACCOUNT), Choice(IDC_EXPENSE_TYPE),
+                                Choice(IDC_INCOME_TYPE))};
+      report::WriteRecordsReport(app_.database(), ui, app_.report_files(),
+                                 planned ? store::Kind::PlannedPayment : store::Kind::Booking,
+                                 selected, head, objects);
+    }
+  }
+  Enable(true);
+}
+
+void CDialog1::OnDocuments() {
+  if (!app_.CheckConnection()) return;
+  if (record_type() != RecordType::kBookings) return;
+  ui::WaitCursor wait(system());
+  Enable(false);
+  WindowOperationUi ui(app_);
+  std::vector<rapi::CEOID> selected;
+  if (Select(ui, selected)) {
+    report::WriteDocumentsList(
+        app_.database(), ui, app_.report_files(), selected,
+        report::CriteriaLines(ui, report::CriteriaFor::kDocumentsList, Choice(IDC_ACCOUNT),
+                              Choice(IDC_EXPENSE_TYPE), Choice(IDC_INCOME_TYPE)));
+  }
+  Enable(true);
+}
+
 void CDialog1::OnClose() {
   if (app_.Message(IDS_CONFIRM_QUIT, ui::Buttons::kOkCancel, ui::Icon::kQuestion) == ui::kIdOk)
     ui::PropertyPage::OnClose();
@@ -226,8 +289,8 @@ const ui::MessageMap* CDialog1::GetMessageMap() const {
       ui::OnCommand<&D::OnArchive>(IDC_ARCHIVE),
       ui::OnCommand<&D::OnRestoreArchive>(IDC_RESTORE_ARCHIVE),
       ui::OnCommand<&D::OnDelete>(IDC_DELETE),
-      ui::OnCommand<&D::OnOperation>(IDC_DOCUMENTS),
-      ui::OnCommand<&D::OnOperation>(IDC_REPORT),
+      ui::OnCommand<&D::OnDocuments>(IDC_DOCUMENTS),
+      ui::OnCommand<&D::OnReport>(IDC_REPORT),
       ui::OnCommand<&D::OnOperation>(IDC_EXPORT),
   };
   static const ui::MessageMap kMap{kEntries, ui::PropertyPage::GetMessageMap()};
