@@ -1,5 +1,7 @@
 #include "connector/app/connector_app.h"
 
+#include <cstdlib>
+
 #include "connector/app/connector_ids.h"
 #include "connector/app/dialog1.h"
 #include "connector/app/dialog2.h"
@@ -14,10 +16,10 @@ namespace connector {
 
 namespace {
 
+// $TMPDIR as it stands (the documents' folder is made when missing), else /tmp.
 std::filesystem::path DesktopTemporaryFolder() {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  return error ? std::filesystem::path("/tmp") : folder;
+  const char* folder = std::getenv("TMPDIR");
+  return folder && *folder ? std::filesystem::path(folder) : std::filesystem::path("/tmp");
 }
 
 }  // namespace

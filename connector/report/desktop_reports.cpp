@@ -59,7 +59,8 @@ void WriteRecordsReport(CCeDBDatabase& db, OperationUi& ui, sys::ReportFileList&
   report.Template(IDS_RTF_CRITERIA_TITLE);
   const std::size_t lines = std::max<std::size_t>(head.criteria.size(), 1);
   for (std::size_t i = 0; i < lines; ++i) {
-    const std::u16string_view line = i < head.criteria.size() ? head.criteria[i] : u"";
+    std::u16string_view line;
+    if (i < head.criteria.size()) line = head.criteria[i];
     if (i == 0) report.Row(IDS_RTF_CRITERIA_ROW, {head.title, head.period, line});
     else report.Row(IDS_RTF_CRITERIA_ROW, {u" ", u" ", line});
   }
