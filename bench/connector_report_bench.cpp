@@ -2,11 +2,12 @@
 // of the same bookings, in the same run; target: within 2x.
 // - BareWalk: every booking read once by the kind cursor.
 // - Report: what 10018 does for bookings: the page's selection (every
-//   booking of the period), then the report read again and written (the
-//   rows, the object names from the objects list, the sum, the file named
-//   and handed to the opener, here its log).
-// - ReadByObjectId: the selected bookings read one seek by object id at a
-//   time, for comparison: one exchange with the device per booking.
+//   booking of the period), whose walk hands the report its rows, then the
+//   document written (the object names from the objects list, the sum, the
+//   file named and handed to the opener, here its log).
+// - ReadByObjectId: the selected bookings read again one seek by object id
+//   at a time, as the report would without the rows from the selection
+//   walk: one exchange with the device per booking.
 // 10,000 bookings, 50 objects in the objects table that they name in turn.
 #include <benchmark/benchmark.h>
 
@@ -129,12 +130,14 @@ Device& TheDevice() {
   return device;
 }
 
-std::vector<rapi::CEOID> Selection(connector::OperationUi& ui) {
+std::vector<rapi::CEOID> Selection(connector::OperationUi& ui,
+                                   const connector::archive::PickedRecord& picked = {}) {
   const connector::archive::SelectionCriteria period{connector::kAllItemData, connector::kAllItemData,
                                                      connector::kAllItemData, kDate,
                                                      kDate + 864'000'000'000ull};
   std::vector<rapi::CEOID> selected;
-  connector::archive::SelectRecords(TheDevice().db(), store::Kind::Booking, period, ui, selected);
+  connector::archive::SelectRecords(TheDevice().db(), store::Kind::Booking, period, ui, selected,
+                                    picked);
   return selected;
 }
 
@@ -155,12 +158,15 @@ void Report(benchmark::State& state) {
   for (auto _ : state) {
     sys::ReportFileList files(device.folder());
     QuietUi ui;
-    const std::vector<rapi::CEOID> selected = Selection(ui);
+    std::vector<connector::report::RecordRow> rows;
+    Selection(ui, [&rows](const connector::CRemoteRecord& record) {
+      rows.push_back(connector::report::RowOf(record, store::Kind::Booking));
+    });
     connector::report::EntryNames objects(&device.objects());
-    connector::report::WriteRecordsReport(device.db(), ui, files, store::Kind::Booking, selected,
+    connector::report::WriteRecordsReport(ui, files, rows,
                                           {u"Opérations comptabilisées", u"période", {u"Tous"}},
                                           objects);
-    if (ui.failed || selected.size() != kBookings || files.files().size() != 1)
+    if (ui.failed || rows.size() != kBookings || files.files().size() != 1)
       state.SkipWithError("the report was not written");
   }
   state.SetItemsProcessed(state.iterations() * kBookings);

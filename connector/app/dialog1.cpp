@@ -124,19 +124,21 @@ rapi::CEOID CDialog1::SelectedTrip() const {
   return trips_ ? trips_->SelectedData().value_or(0) : 0;
 }
 
-bool CDialog1::Select(OperationUi& ui, std::vector<rapi::CEOID>& selected) {
+bool CDialog1::Select(OperationUi& ui, std::vector<rapi::CEOID>& selected,
+                      const archive::PickedRecord& picked) {
   bool walked = false;
   switch (record_type()) {
     case RecordType::kBookings:
-      walked = archive::SelectRecords(app_.database(), store::Kind::Booking, Criteria(), ui, selected);
+      walked = archive::SelectRecords(app_.database(), store::Kind::Booking, Criteria(), ui, selected,
+                                      picked);
       break;
     case RecordType::kPlannedPayments:
       walked = archive::SelectRecords(app_.database(), store::Kind::PlannedPayment, Criteria(), ui,
-                                      selected);
+                                      selected, picked);
       break;
     case RecordType::kTrips:
       walked = archive::SelectTravelExpenses(app_.database(), SelectedTrip(), deductibility(), ui,
-                                             selected);
+                                             selected, picked);
       break;
   }
   if (!walked) {
@@ -235,13 +237,22 @@ void CDialog1::OnReport() {
   WindowOperationUi ui(app_);
   std::vector<rapi::CEOID> selected;
   report::EntryNames objects(objects_.get());
-  if (Select(ui, selected)) {
-    if (type == RecordType::kTrips) {
+  if (type == RecordType::kTrips) {
+    report::TravelReportRequest request{trip, deductibility(), {}};
+    if (Select(ui, selected, [&request](const CRemoteRecord& expense) {
+          request.expenses.push_back(report::ExpenseRowOf(expense));
+        })) {
       report::EntryNames expense_types(expense_types_.get());
-      report::WriteTravelReport(app_.database(), ui, app_.report_files(),
-                                {trip, deductibility(), selected}, expense_types, objects);
-    } else {
-      const bool planned = type == RecordType::kPlannedPayments;
+      report::WriteTravelReport(app_.database(), ui, app_.report_files(), request, expense_types,
+                                objects);
+    }
+  } else {
+    const bool planned = type == RecordType::kPlannedPayments;
+    const store::Kind kind = planned ? store::Kind::PlannedPayment : store::Kind::Booking;
+    std::vector<report::RecordRow> rows;
+    if (Select(ui, selected, [&rows, kind](const CRemoteRecord& record) {
+          rows.push_back(report::RowOf(record, kind));
+        })) {
       const archive::SelectionCriteria criteria = Criteria();
       const sys::ShortDateFormat dates;
       const report::ReportHead head{
@@ -252,9 +263,7 @@ void CDialog1::OnReport() {
                                         : report::CriteriaFor::kBookingsReport,
                                 Choice(IDC_ACCOUNT), Choice(IDC_EXPENSE_TYPE),
                                 Choice(IDC_INCOME_TYPE))};
-      report::WriteRecordsReport(app_.database(), ui, app_.report_files(),
-                                 planned ? store::Kind::PlannedPayment : store::Kind::Booking,
-                                 selected, head, objects);
+      report::WriteRecordsReport(ui, app_.report_files(), rows, head, objects);
     }
   }
   Enable(true);
@@ -267,9 +276,12 @@ void CDialog1::OnDocuments() {
   Enable(false);
   WindowOperationUi ui(app_);
   std::vector<rapi::CEOID> selected;
-  if (Select(ui, selected)) {
+  std::vector<report::RecordRow> rows;
+  if (Select(ui, selected, [&rows](const CRemoteRecord& booking) {
+        rows.push_back(report::RowOf(booking, store::Kind::Booking));
+      })) {
     report::WriteDocumentsList(
-        app_.database(), ui, app_.report_files(), selected,
+        ui, app_.report_files(), rows,
         report::CriteriaLines(ui, report::CriteriaFor::kDocumentsList, Choice(IDC_ACCOUNT),
                               Choice(IDC_EXPENSE_TYPE), Choice(IDC_INCOME_TYPE)));
   }

@@ -70,8 +70,10 @@ class CDialog1 : public ui::PropertyPage {
   // What list `id` shows: its selected item's data and text.
   report::ListChoice Choice(int id) const;
   // The selection of the record type shown (for trips: the selected trip's
-  // travel expenses); false, told, when the device could not be walked.
-  bool Select(OperationUi& ui, std::vector<rapi::CEOID>& selected);
+  // travel expenses), each picked record also handed to `picked`; false,
+  // told, when the device could not be walked.
+  bool Select(OperationUi& ui, std::vector<rapi::CEOID>& selected,
+              const archive::PickedRecord& picked = {});
   void RefillTrips();
 
   CConnectorApp& app_;

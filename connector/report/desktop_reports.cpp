@@ -4,54 +4,32 @@
 
 #include "connector/app/connector_ids.h"
 #include "connector/report/rtf_report.h"
-#include "connector/report/selected_records.h"
 
 namespace connector::report {
 
-namespace {
-
 using namespace ids;
 
-// Where a kind keeps what a report row shows.
-struct RowProperties {
-  store::PropertyId name, object, date, amount;
-};
-constexpr RowProperties kBookingRow{store::booking::Name, store::booking::ObjectId,
-                                    store::booking::Date, store::booking::Amount};
-constexpr RowProperties kPlannedRow{store::planned_payment::Name, store::planned_payment::ObjectId,
-                                    store::planned_payment::DueDate,
-                                    store::planned_payment::Amount};
-
-// The amount of a booking or planned payment as a report counts it: an
-// expense negative.
-double SignedAmount(const CRemoteRecord& record, store::PropertyId amount) {
-  const double value = record.GetDouble(amount);
-  return record.GetUInt16(store::booking::IsExpense) != 0 ? -value : value;
-}
-
-// Writes the rows of every selected record still there under the progress
-// display; false (told) when the device failed.
-template <class WriteRow>
-bool WriteRows(CCeDBDatabase& db, OperationUi& ui, store::Kind kind,
-               std::span<const rapi::CEOID> selected, WriteRow writeRow) {
-  ui.BeginProgress(ui.Text(IDS_MAKING_LIST), static_cast<int>(selected.size()));
-  SelectedRecords records(db, kind, selected);
-  for (int position = 1; !records.Done(); ++position) {
-    if (const CRemoteRecord* record = records.Next()) writeRow(*record);
-    ui.Step(position);
+RecordRow RowOf(const CRemoteRecord& record, store::Kind kind) {
+  namespace booking = store::booking;
+  namespace planned = store::planned_payment;
+  const bool isPlanned = kind == store::Kind::PlannedPayment;
+  RecordRow row;
+  row.name = record.GetText(isPlanned ? planned::Name : booking::Name);
+  row.object = record.GetUInt32(isPlanned ? planned::ObjectId : booking::ObjectId);
+  row.date = record.GetFileTime(isPlanned ? planned::DueDate : booking::Date);
+  row.amount = record.GetDouble(isPlanned ? planned::Amount : booking::Amount);
+  if (record.GetUInt16(booking::IsExpense) != 0) row.amount = -row.amount;
+  if (!isPlanned) {
+    row.picture = record.GetText(booking::PicturePath);
+    row.voice = record.GetText(booking::VoicePath);
   }
-  ui.EndProgress();
-  if (records.error() == 0) return true;
-  ui.Message(IDS_DEVICE_ACCESS_ERROR, ui::Buttons::kOk, ui::Icon::kExclamation);
-  return false;
+  return row;
 }
 
-}  // namespace
-
-void WriteRecordsReport(CCeDBDatabase& db, OperationUi& ui, sys::ReportFileList& files,
-                        store::Kind kind, std::span<const rapi::CEOID> selected,
-                        const ReportHead& head, EntryNames& objects) {
-  if (selected.empty()) return;
+void WriteRecordsReport(OperationUi& ui, sys::ReportFileList& files,
+                        const std::vector<RecordRow>& rows, const ReportHead& head,
+                        EntryNames& objects) {
+  if (rows.empty()) return;
   RtfReport report(files, ui);
   if (!ReportStarted(ui, report)) return;
   report.Template(IDS_RTF_REPORT_TITLE);
@@ -67,24 +45,20 @@ void WriteRecordsReport(CCeDBDatabase& db, OperationUi& ui, sys::ReportFileList&
   report.Template(IDS_RTF_EMPTY_PARAGRAPH);
   report.Template(IDS_RTF_REPORT_HEADER);
 
-  const RowProperties& row = kind == store::Kind::PlannedPayment ? kPlannedRow : kBookingRow;
   const sys::ShortDateFormat dates;
-  const bool written = WriteRows(db, ui, kind, selected, [&](const CRemoteRecord& record) {
-    const double amount = SignedAmount(record, row.amount);
-    report.Row(IDS_RTF_REPORT_ROW,
-               {record.GetText(row.name), objects(record.GetUInt32(row.object)),
-                DateText(dates, record.GetFileTime(row.date)), AmountText(amount)});
-    report.AddToTotal(amount);
+  WriteRows(ui, rows, [&](const RecordRow& row) {
+    report.Row(IDS_RTF_REPORT_ROW, {row.name, objects(row.object), DateText(dates, row.date),
+                                    AmountText(row.amount)});
+    report.AddToTotal(row.amount);
   });
-  if (!written) return;
   report.Sum(IDS_RTF_SUM);
   FinishReport(ui, report);
 }
 
-void WriteDocumentsList(CCeDBDatabase& db, OperationUi& ui, sys::ReportFileList& files,
-                        std::span<const rapi::CEOID> selected,
+void WriteDocumentsList(OperationUi& ui, sys::ReportFileList& files,
+                        const std::vector<RecordRow>& rows,
                         const std::vector<std::u16string>& criteria) {
-  if (selected.empty()) return;
+  if (rows.empty()) return;
   RtfReport report(files, ui);
   if (!ReportStarted(ui, report)) return;
   report.Template(IDS_RTF_DOCUMENTS_TITLE);
@@ -94,17 +68,13 @@ void WriteDocumentsList(CCeDBDatabase& db, OperationUi& ui, sys::ReportFileList&
   report.Template(IDS_RTF_EMPTY_PARAGRAPH);
   report.Template(IDS_RTF_DOCUMENTS_HEADER);
 
-  namespace field = store::booking;
   const sys::ShortDateFormat dates;
-  const bool written =
-      WriteRows(db, ui, store::Kind::Booking, selected, [&](const CRemoteRecord& record) {
-        report.Row(IDS_RTF_DOCUMENT_ROW,
-                   {DateText(dates, record.GetFileTime(field::Date)), record.GetText(field::Name),
-                    AmountText(SignedAmount(record, field::Amount))});
-        report.Row(IDS_RTF_ATTACHMENT_ROW,
-                   {record.GetText(field::PicturePath), record.GetText(field::VoicePath)});
-      });
-  if (written) FinishReport(ui, report);
+  WriteRows(ui, rows, [&](const RecordRow& row) {
+    report.Row(IDS_RTF_DOCUMENT_ROW,
+               {DateText(dates, row.date), row.name, AmountText(row.amount)});
+    report.Row(IDS_RTF_ATTACHMENT_ROW, {row.picture, row.voice});
+  });
+  FinishReport(ui, report);
 }
 
 }  // namespace connector::report

@@ -10,42 +10,53 @@
 //              1056, two rows per booking (date, name, amount; picture and
 //              voice message), no total.
 //
-// With nothing selected nothing happens. The records are read again as they
-// are now (SelectedRecords): one deleted since the selection is left out.
-// The rows are written under the progress display 1028 (maximum: the
-// selection's size); 1050 tells that the document is temporary before it is
-// finished. A file that cannot be created or completed is told with 1030 and
-// leaves no file behind; a device that fails in the middle is told with 1071
-// and no document is made.
+// The rows are the records as the selection walk read them (RowOf, given to
+// the selection as its picked-record call), so a document holds exactly the
+// records selected, without reading each again. With no row nothing happens.
+// The rows are written under the progress display 1028 (maximum: their
+// number); 1050 tells that the document is temporary before it is finished.
+// A file that cannot be created or completed is told with 1030 and leaves
+// no file behind.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
 #include "connector/app/operation_ui.h"
-#include "connector/ce_db_database.h"
+#include "connector/remote_record.h"
 #include "connector/report/report_texts.h"
 #include "platform/sys/report_file_list.h"
 #include "store/schema.h"
 
 namespace connector::report {
 
-// What the page gives a report besides the records.
+// What the documents show of one booking or planned payment.
+struct RecordRow {
+  std::u16string name;
+  rapi::CEOID object = 0;
+  sys::FileTime date = 0;
+  double amount = 0.0;  // negative for an expense
+  std::u16string picture;  // bookings only
+  std::u16string voice;
+};
+
+// REQUIRES: `record` is of `kind`, Booking or PlannedPayment.
+RecordRow RowOf(const CRemoteRecord& record, store::Kind kind);
+
+// What the page gives a report besides the rows.
 struct ReportHead {
-  std::u16string title;                // the report's first cell (1089 or 1090)
-  std::u16string period;               // PeriodText
+  std::u16string title;                  // the report's first cell (1089 or 1090)
+  std::u16string period;                 // PeriodText
   std::vector<std::u16string> criteria;  // CriteriaLines
 };
 
-// REQUIRES: `kind` is Booking or PlannedPayment.
-void WriteRecordsReport(CCeDBDatabase& db, OperationUi& ui, sys::ReportFileList& files,
-                        store::Kind kind, std::span<const rapi::CEOID> selected,
-                        const ReportHead& head, EntryNames& objects);
+void WriteRecordsReport(OperationUi& ui, sys::ReportFileList& files,
+                        const std::vector<RecordRow>& rows, const ReportHead& head,
+                        EntryNames& objects);
 
-// `selected`: bookings.
-void WriteDocumentsList(CCeDBDatabase& db, OperationUi& ui, sys::ReportFileList& files,
-                        std::span<const rapi::CEOID> selected,
+// `rows`: bookings.
+void WriteDocumentsList(OperationUi& ui, sys::ReportFileList& files,
+                        const std::vector<RecordRow>& rows,
                         const std::vector<std::u16string>& criteria);
 
 }  // namespace connector::report

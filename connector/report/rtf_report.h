@@ -13,7 +13,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "connector/app/connector_ids.h"
 #include "connector/app/operation_ui.h"
 #include "store/report_document.h"
 
@@ -54,6 +56,19 @@ bool ReportStarted(OperationUi& ui, const RtfReport& report);
 // Tells that the document is temporary (1050), then finishes it; 1030 when
 // that failed.
 void FinishReport(OperationUi& ui, RtfReport& report);
+
+// Calls `writeRow` for each of `rows` under the progress display 1028
+// (maximum: their number), stepping after each.
+template <class Row, class WriteRow>
+void WriteRows(OperationUi& ui, const std::vector<Row>& rows, WriteRow writeRow) {
+  ui.BeginProgress(ui.Text(ids::IDS_MAKING_LIST), static_cast<int>(rows.size()));
+  int position = 0;
+  for (const Row& row : rows) {
+    writeRow(row);
+    ui.Step(++position);
+  }
+  ui.EndProgress();
+}
 
 // An amount as the documents show it: two decimals, a point under any
 // locale, never "-0.00".

@@ -3,7 +3,6 @@
 #include "connector/app/connector_ids.h"
 #include "connector/remote_record.h"
 #include "connector/report/rtf_report.h"
-#include "connector/report/selected_records.h"
 #include "store/amount_text.h"
 
 namespace connector::report {
@@ -33,6 +32,13 @@ void NotesRow(RtfReport& report, std::u16string_view notes) {
 }
 
 }  // namespace
+
+ExpenseRow ExpenseRowOf(const CRemoteRecord& record) {
+  namespace field = store::travel_expense;
+  return {record.GetFileTime(field::Date), record.GetUInt32(field::ExpenseTypeId),
+          record.GetUInt32(field::ObjectId), store::ParseAmount(record.GetText(field::Amount)),
+          record.GetText(field::Notes)};
+}
 
 std::int64_t TripDays(sys::FileTime departure, sys::FileTime arrival) {
   if (arrival < departure) return 0;
@@ -81,29 +87,15 @@ void WriteTravelReport(CCeDBDatabase& db, OperationUi& ui, sys::ReportFileList& 
                                    AmountText(mileage), AmountText(mileageAmount)});
   report.AddToTotal(mileageAmount);
 
-  namespace expense = store::travel_expense;
-  ui.BeginProgress(ui.Text(IDS_MAKING_LIST), static_cast<int>(request.expenses.size()));
-  SelectedRecords records(db, store::Kind::TravelExpense, request.expenses, request.trip);
   bool first = true;
-  for (int position = 1; !records.Done(); ++position) {
-    const CRemoteRecord* record = records.Next();
-    if (!record) break;
+  WriteRows(ui, request.expenses, [&](const ExpenseRow& expense) {
     if (first) report.Template(IDS_RTF_EXPENSES_HEADER);
     first = false;
-    const double amount = store::ParseAmount(record->GetText(expense::Amount));
-    report.Row(IDS_RTF_EXPENSE_ROW,
-               {DateText(dates, record->GetFileTime(expense::Date)),
-                expenseTypes(record->GetUInt32(expense::ExpenseTypeId)),
-                objects(record->GetUInt32(expense::ObjectId)), AmountText(amount)});
-    report.AddToTotal(amount);
-    NotesRow(report, record->GetText(expense::Notes));
-    ui.Step(position);
-  }
-  ui.EndProgress();
-  if (records.error() != 0) {
-    ui.Message(IDS_DEVICE_ACCESS_ERROR, ui::Buttons::kOk, ui::Icon::kExclamation);
-    return;
-  }
+    report.Row(IDS_RTF_EXPENSE_ROW, {DateText(dates, expense.date), expenseTypes(expense.type),
+                                     objects(expense.object), AmountText(expense.amount)});
+    report.AddToTotal(expense.amount);
+    NotesRow(report, expense.notes);
+  });
   report.Sum(IDS_RTF_TRAVEL_SUM);
   FinishReport(ui, report);
 }

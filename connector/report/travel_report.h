@@ -5,18 +5,19 @@
 //
 // Allowances and expense amounts are texts, read with store::ParseAmount
 // ("0,52" is 0.52). With no trip, or a trip gone, nothing happens. The
-// expenses are read again as they are now (SelectedRecords); the list ends
-// at the first one deleted since the selection, and the document is still
-// finished. Progress 1028, notice 1050 and the failures (1030, 1071) as for
-// the other reports (desktop_reports.h).
+// expenses are those the selection walk read (ExpenseRowOf, given to the
+// selection as its picked-record call). Progress 1028, notice 1050 and the
+// file failure (1030) as for the other reports (desktop_reports.h).
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <string>
+#include <vector>
 
 #include "connector/app/operation_ui.h"
 #include "connector/archive/selection.h"
 #include "connector/ce_db_database.h"
+#include "connector/remote_record.h"
 #include "connector/report/report_texts.h"
 #include "platform/sys/report_file_list.h"
 
@@ -31,12 +32,25 @@ std::int64_t TripDays(sys::FileTime departure, sys::FileTime arrival);
 // as the handheld counts them.
 std::int64_t TripKilometres(std::int32_t departure, std::int32_t arrival);
 
+// What the report shows of one travel expense.
+struct ExpenseRow {
+  sys::FileTime date = 0;
+  rapi::CEOID type = 0;
+  rapi::CEOID object = 0;
+  double amount = 0.0;
+  std::u16string notes;
+};
+
+// REQUIRES: `record` is a `TravelExpense`.
+ExpenseRow ExpenseRowOf(const CRemoteRecord& record);
+
 struct TravelReportRequest {
   rapi::CEOID trip = 0;
   archive::Deductibility deductibility = archive::Deductibility::kAll;
-  std::span<const rapi::CEOID> expenses;  // the trip's selected travel expenses
+  std::vector<ExpenseRow> expenses;  // the trip's selected travel expenses
 };
 
+// The trip is read from `db` by its object id.
 void WriteTravelReport(CCeDBDatabase& db, OperationUi& ui, sys::ReportFileList& files,
                        const TravelReportRequest& request, EntryNames& expenseTypes,
                        EntryNames& objects);

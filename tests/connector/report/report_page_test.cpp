@@ -251,6 +251,20 @@ TEST_F(ReportPageTest, NothingSelectedWritesNothing) {
   EXPECT_EQ(Opened(), "");
 }
 
+TEST_F(ReportPageTest, ADeviceGoneBeforeTheReportIsToldAndWritesNothing) {
+  Booking(u"Loyer", 500, true, At(2024, 3, 5));
+  Connect();
+  PickMarch();
+  server->Stop(SIGKILL);
+  ASSERT_EQ(run->Click(IDC_REPORT), Status::Ok());
+  EXPECT_EQ(run->ExpectMessage(IDS_DEVICE_ACCESS_ERROR), Status::Ok());
+  ASSERT_EQ(run->Answer(ui::kIdOk), Status::Ok());
+  EXPECT_EQ(run->ExpectNone(), Status::Ok());
+  EXPECT_EQ(run->Expect(IDC_REPORT, Condition::kEnabled), Status::Ok());
+  EXPECT_FALSE(std::filesystem::exists(Document(0)));
+  EXPECT_EQ(Opened(), "");
+}
+
 TEST_F(ReportPageTest, ReportAndDocumentsNeedAConnection) {
   StartConnector();
   for (int button : {IDC_REPORT, IDC_DOCUMENTS}) {

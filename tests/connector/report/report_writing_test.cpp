@@ -1,6 +1,6 @@
-// The report operations without windows, against a real rapisrv: what they
-// count, which lines their criteria give, and what they do when records go
-// or the device fails between the selection and the writing.
+// The report operations without windows, against a real rapisrv: the rows
+// they take from the selection's records, what they count, which lines
+// their criteria give, the days and kilometres of a trip.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +9,6 @@
 
 #include "connector/app/connector_ids.h"
 #include "connector/app/connector_resources.h"
-#include "connector/archive/selection.h"
 #include "connector/report/desktop_reports.h"
 #include "connector/remote_record.h"
 #include "connector/report/travel_report.h"
@@ -23,8 +22,7 @@ namespace {
 
 using namespace ids;
 
-// Progress and messages recorded; `atWriting` runs when the rows' progress
-// (1028) opens, i.e. between the selection and the writing.
+// The rows' progress (1028) and the messages, recorded.
 class RecordingUi : public OperationUi {
  public:
   RecordingUi() { strings_.Link(ConnectorResources()); }
@@ -32,7 +30,6 @@ class RecordingUi : public OperationUi {
     writing_ = text == Text(IDS_MAKING_LIST);
     if (!writing_) return;
     maxima.push_back(maximum);
-    if (atWriting) atWriting();
   }
   void SetProgressText(std::u16string) override {}
   void SetProgressRange(int, int) override {}
@@ -47,7 +44,6 @@ class RecordingUi : public OperationUi {
   }
   void UnresolvedValue(std::u16string, std::u16string) override {}
 
-  std::function<void()> atWriting;
   std::vector<int> maxima;
   std::vector<int> positions;
   std::vector<int> messages;
@@ -78,24 +74,6 @@ class ReportWritingTest : public ConnectorDevice {
     EXPECT_TRUE(record.Add(*db));
     return record.ObjectId();
   }
-  rapi::CEOID Booking(std::u16string name, double amount) {
-    return Add(store::Kind::Booking, [&](CRemoteRecord& r) {
-      r.SetText(store::booking::Name, name);
-      r.SetDouble(store::booking::Amount, amount);
-    });
-  }
-  std::vector<rapi::CEOID> SelectAll(RecordingUi& ui) {
-    std::vector<rapi::CEOID> selected;
-    const archive::SelectionCriteria all{kAllItemData, kAllItemData, kAllItemData, 0,
-                                         sys::FileTime{0x7FFF'0000'0000'0000}};
-    EXPECT_TRUE(archive::SelectRecords(*db, store::Kind::Booking, all, ui, selected));
-    return selected;
-  }
-  void WriteBookings(RecordingUi& ui, const std::vector<rapi::CEOID>& selected) {
-    report::EntryNames objects(nullptr);
-    report::WriteRecordsReport(*db, ui, files, store::Kind::Booking, selected,
-                               {u"Opérations", u"période", {u"Tous les comptes"}}, objects);
-  }
   std::string Text(int n) {
     const auto reading = testing_support::ReadRtf(
         Contents(dir / "tmp" / ("Quorvix" + std::to_string(n) + ".rtf")));
@@ -108,48 +86,67 @@ class ReportWritingTest : public ConnectorDevice {
   sys::ReportFileList files{dir / "tmp"};
 };
 
-TEST_F(ReportWritingTest, ARecordGoneSinceTheSelectionIsLeftOut) {
-  const rapi::CEOID first = Booking(u"Un", 1);
-  const rapi::CEOID second = Booking(u"Deux", 2);
-  const rapi::CEOID third = Booking(u"Trois", 4);
-  RecordingUi ui;
-  const auto selected = SelectAll(ui);
-  ASSERT_EQ(selected, (std::vector<rapi::CEOID>{first, second, third}));
-  ui.atWriting = [&] { ASSERT_TRUE(db->Delete(second)); };
-  WriteBookings(ui, selected);
+// What the rows take from the records the selection walk reads.
+TEST_F(ReportWritingTest, RowsAreTakenFromThePickedRecords) {
+  const auto march = sys::ToFileTime({2024, 3, 0, 5, 10, 0, 0, 0}).value_or(0);
+  struct Case {
+    store::Kind kind;
+    bool expense;
+    double amount;
+  };
+  for (const Case& c : {Case{store::Kind::Booking, false, 10}, Case{store::Kind::Booking, true, 4},
+                        Case{store::Kind::PlannedPayment, true, 0.5},
+                        Case{store::Kind::PlannedPayment, false, 7}}) {
+    const bool planned = c.kind == store::Kind::PlannedPayment;
+    const rapi::CEOID oid = Add(c.kind, [&](CRemoteRecord& r) {
+      r.SetText(planned ? store::planned_payment::Name : store::booking::Name, u"\u0141\u00F3d\u017A");
+      r.SetUInt32(planned ? store::planned_payment::ObjectId : store::booking::ObjectId, 42);
+      r.SetFileTime(planned ? store::planned_payment::DueDate : store::booking::Date, march);
+      r.SetDouble(planned ? store::planned_payment::Amount : store::booking::Amount, c.amount);
+      r.SetUInt16(store::booking::IsExpense, c.expense ? 1 : 0);
+      if (!planned) r.SetText(store::booking::PicturePath, u"\\photo.jpg");
+    });
+    CRemoteRecord record;
+    ASSERT_TRUE(record.ReadByObjectId(oid, c.kind, *db));
+    const report::RecordRow row = report::RowOf(record, c.kind);
+    EXPECT_EQ(row.name, u"\u0141\u00F3d\u017A");
+    EXPECT_EQ(row.object, 42u);
+    EXPECT_EQ(row.date, march);
+    EXPECT_EQ(row.amount, c.expense ? -c.amount : c.amount);
+    EXPECT_EQ(row.picture, planned ? u"" : u"\\photo.jpg");
+  }
+  const rapi::CEOID expense = Add(store::Kind::TravelExpense, [&](CRemoteRecord& r) {
+    r.SetUInt32(store::travel_expense::ExpenseTypeId, 5);
+    r.SetUInt32(store::travel_expense::ObjectId, 6);
+    r.SetFileTime(store::travel_expense::Date, march);
+    r.SetText(store::travel_expense::Amount, u"12,50");
+    r.SetText(store::travel_expense::Notes, u"Plein");
+  });
+  CRemoteRecord record;
+  ASSERT_TRUE(record.ReadByObjectId(expense, store::Kind::TravelExpense, *db));
+  const report::ExpenseRow row = report::ExpenseRowOf(record);
+  EXPECT_EQ(row.type, 5u);
+  EXPECT_EQ(row.object, 6u);
+  EXPECT_EQ(row.date, march);
+  EXPECT_EQ(row.amount, 12.5);
+  EXPECT_EQ(row.notes, u"Plein");
+}
 
+// The rows go under 1028 with their number as maximum, one step each; 1050
+// comes before the document is handed to the opener.
+TEST_F(ReportWritingTest, RowsAreCountedAndTheDocumentIsOpened) {
+  RecordingUi ui;
+  report::EntryNames none(nullptr);
+  const std::vector<report::RecordRow> rows{{u"Un", 0, 0, 1.0}, {u"Deux", 0, 0, -0.001},
+                                            {u"Trois", 0, 0, 4.0}};
+  report::WriteRecordsReport(ui, files, rows, {u"Titre", u"période", {}}, none);
   EXPECT_EQ(ui.maxima, std::vector<int>{3});
   EXPECT_EQ(ui.positions, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(ui.messages, std::vector<int>{IDS_LIST_IS_TEMPORARY});
   const std::string text = Text(0);
-  EXPECT_NE(text.find("Un\t\t"), std::string::npos) << text;
-  EXPECT_EQ(text.find("Deux"), std::string::npos) << text;
-  EXPECT_NE(text.find("Trois\t\t"), std::string::npos) << text;
+  EXPECT_NE(text.find("\t0.00\t\nTrois"), std::string::npos) << "no minus before 0.00: " << text;
   EXPECT_NE(text.find("Somme : 5.00"), std::string::npos) << text;
-  EXPECT_TRUE(Opened());
-}
-
-TEST_F(ReportWritingTest, ATravelExpenseGoneSinceTheSelectionEndsTheList) {
-  const rapi::CEOID trip = Add(store::Kind::Trip, [](CRemoteRecord& r) {
-    r.SetText(store::trip::Name, u"Nantes");
-    r.SetText(store::trip::LodgingAllowance, u"abc");
-  });
-  std::vector<rapi::CEOID> expenses;
-  for (const char16_t* amount : {u"1", u"2", u"4"})
-    expenses.push_back(Add(store::Kind::TravelExpense, [&](CRemoteRecord& r) {
-      r.SetParentId(trip);
-      r.SetText(store::travel_expense::Amount, amount);
-    }));
-  RecordingUi ui;
-  ui.atWriting = [&] { ASSERT_TRUE(db->Delete(expenses[1])); };
-  report::EntryNames none(nullptr);
-  report::WriteTravelReport(*db, ui, files, {trip, archive::Deductibility::kAll, expenses}, none,
-                            none);
-  const std::string text = Text(0);
-  EXPECT_NE(text.find("\t1.00\t\n"), std::string::npos) << text;
-  EXPECT_EQ(text.find("\t4.00\t\n"), std::string::npos) << "the list ends at the gone expense";
-  EXPECT_NE(text.find("Somme : 1.00"), std::string::npos) << text;
-  EXPECT_EQ(ui.messages, std::vector<int>{IDS_LIST_IS_TEMPORARY});
+  EXPECT_EQ(files.files().size(), 1u);
   EXPECT_TRUE(Opened());
 }
 
@@ -160,18 +157,6 @@ TEST_F(ReportWritingTest, ATripGoneWritesNothing) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(files.files().empty());
   EXPECT_FALSE(std::filesystem::exists(dir / "tmp" / "Quorvix0.rtf"));
-}
-
-TEST_F(ReportWritingTest, ADeviceLostWhileWritingLeavesNoDocument) {
-  for (int i = 0; i < 3; ++i) Booking(u"Loyer", 100);
-  RecordingUi ui;
-  const auto selected = SelectAll(ui);
-  ui.atWriting = [&] { server->Stop(SIGKILL); };
-  WriteBookings(ui, selected);
-  EXPECT_EQ(ui.messages, std::vector<int>{IDS_DEVICE_ACCESS_ERROR});
-  EXPECT_TRUE(files.files().empty());
-  EXPECT_FALSE(Opened());
-  EXPECT_TRUE(!std::filesystem::exists(dir / "tmp") || std::filesystem::is_empty(dir / "tmp"));
 }
 
 TEST(TripCountTest, DaysAndKilometres) {
