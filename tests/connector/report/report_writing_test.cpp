@@ -3,6 +3,8 @@
 // their criteria give, the days and kilometres of a trip.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "tests/connector/connector_device.h"
 #include "tests/support/rtf_reader.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace connector::testing {
 namespace {
@@ -148,6 +151,26 @@ TEST_F(ReportWritingTest, RowsAreCountedAndTheDocumentIsOpened) {
   EXPECT_NE(text.find("Somme : 5.00"), std::string::npos) << text;
   EXPECT_EQ(files.files().size(), 1u);
   EXPECT_TRUE(Opened());
+}
+
+// Under a decimal-comma locale (as the Qt backend sets it for the process)
+// amounts keep their point; dates follow the user's short date.
+TEST_F(ReportWritingTest, AmountsKeepAPointWhateverTheLocale) {
+  testing_support::TempDir locales;
+  const std::string build =
+      "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' 2>/dev/null";
+  if (std::system(build.c_str()) != 0) GTEST_SKIP() << "localedef cannot build de_DE.UTF-8";
+  ScopedEnv localePath("LOCPATH", locales.path().string());
+  ScopedEnv lcAll("LC_ALL", "de_DE.UTF-8");
+  ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr);
+  RecordingUi ui;
+  report::EntryNames none(nullptr);
+  const auto march5 = sys::ToFileTime({2024, 3, 0, 5, 0, 0, 0, 0}).value_or(0);
+  report::WriteRecordsReport(ui, files, {{u"Loyer", 0, march5, -1234.5}}, {u"T", u"P", {}}, none);
+  std::setlocale(LC_ALL, "C");
+  const std::string text = Text(0);
+  EXPECT_NE(text.find("Loyer\t\t05.03.2024\t-1234.50\t\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Somme : -1234.50"), std::string::npos) << text;
 }
 
 TEST_F(ReportWritingTest, ATripGoneWritesNothing) {
