@@ -98,7 +98,7 @@ bool CDialog1::LoadLists() {
 
 void CDialog1::OnOperation() {
   if (!app_.CheckConnection()) return;
-  // The export operation comes with its feature.
+  // The report, documents and export operations come with their features.
 }
 
 archive::SelectionCriteria CDialog1::Criteria() const {
