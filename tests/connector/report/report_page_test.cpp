@@ -181,6 +181,8 @@ TEST_F(ReportPageTest, CriteriaFollowTheListsAndAreWrittenAsText) {
       << report;
   EXPECT_EQ(report.find("Type de recette"), std::string::npos) << report;
   EXPECT_NE(Contents(Document(0)).find("Compte = Compte \\{A\\}"), std::string::npos);
+  EXPECT_NE(Contents(Document(1)).find("\\pard\\plain Compte = Compte \\{A\\}\\par"),
+            std::string::npos);
 
   EXPECT_EQ(Text(1), "Liste des documents \u201CTalvero\u201D\n\n\nCrit\u00E8re\n"
                      "Compte = Compte {A}\nType de recette = -\nTous les types de d\u00E9penses\n"
