@@ -49,6 +49,22 @@ void ReportDocument::Template(int id) {
   if (!markup.empty()) delimit_ = open_word;
 }
 
+void ReportDocument::Template(int id, std::u16string_view text) {
+  const std::u16string markup = templates_(id);
+  const std::size_t at = markup.find(u"%1");
+  if (at == std::u16string::npos) {
+    Template(id);
+    return;
+  }
+  const std::string before = sys::RtfMarkup(std::u16string_view(markup).substr(0, at));
+  const std::string after = sys::RtfMarkup(std::u16string_view(markup).substr(at + 2));
+  file_.Write(before);
+  if (!before.empty()) delimit_ = EndsInControlWord(before);
+  Text(text);
+  file_.Write(after);
+  if (!after.empty()) delimit_ = EndsInControlWord(after);
+}
+
 void ReportDocument::BeforeData() {
   if (delimit_) file_.Write(" ");  // a control word's delimiter, never shown
   delimit_ = false;

@@ -39,6 +39,8 @@ class ReportDocument {
 
   // Template `id` as stored (loaded once per document).
   void Template(int id);
+  // Template `id` with its "%1" standing for `text`, written as a data text.
+  void Template(int id, std::u16string_view text);
   // A data text: braces and backslashes escaped, line breaks as "\line".
   void Text(std::u16string_view text);
   // "%.2f" with a point under any locale; a value that rounds to zero is "0.00".

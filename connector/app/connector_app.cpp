@@ -1,5 +1,7 @@
 #include "connector/app/connector_app.h"
 
+#include <cstdlib>
+
 #include "connector/app/connector_ids.h"
 #include "connector/app/dialog1.h"
 #include "connector/app/dialog2.h"
@@ -12,6 +14,16 @@
 
 namespace connector {
 
+namespace {
+
+// $TMPDIR as it stands (the documents' folder is made when missing), else /tmp.
+std::filesystem::path DesktopTemporaryFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder && *folder ? std::filesystem::path(folder) : std::filesystem::path("/tmp");
+}
+
+}  // namespace
+
 CConnectorApp::CConnectorApp(ui::WindowSystem& system, RemoteLink& link, ConnectLimits limits)
     : system_(system),
       link_(link),
@@ -19,7 +31,8 @@ CConnectorApp::CConnectorApp(ui::WindowSystem& system, RemoteLink& link, Connect
       templates_(CRemoteTemplates::AtProgramStart()),
       database_(link.client(), std::u16string(store::kDatabaseName), store::kDatabaseType,
                 store::kSortOnKind | store::kSortOnParentId),
-      tables_(database_, templates_) {
+      tables_(database_, templates_),
+      report_files_(DesktopTemporaryFolder()) {
   system_.SetApplication(this);
 }
 

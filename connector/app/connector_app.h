@@ -25,6 +25,7 @@
 #include "connector/ce_db_database.h"
 #include "connector/lookup_table_cache.h"
 #include "connector/remote_templates.h"
+#include "platform/sys/report_file_list.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_system.h"
@@ -69,6 +70,9 @@ class CConnectorApp : public ui::CmdTarget {
   CLookupTableCache& tables() { return tables_; }
   // "Don't show this message again", for the rest of the run.
   bool& suppress_messages() { return suppress_messages_; }
+  // The run's report documents, in the desktop's temporary folder ($TMPDIR,
+  // else /tmp); deleted when the application ends, whatever its exit code.
+  sys::ReportFileList& report_files() { return report_files_; }
 
  protected:
   const ui::MessageMap* GetMessageMap() const override;
@@ -86,6 +90,7 @@ class CConnectorApp : public ui::CmdTarget {
   CRemoteTemplates templates_;
   CCeDBDatabase database_;
   CLookupTableCache tables_;
+  sys::ReportFileList report_files_;
 };
 
 }  // namespace connector

@@ -100,6 +100,47 @@ inline constexpr int IDS_CONFIRM_TRIP_DELETE = 1112;
 inline constexpr int IDS_TEXT_NOT_ARCHIVABLE = 1120;
 inline constexpr int IDS_TEXT_NOT_RESTORABLE = 1121;
 
+// Reports and documents list (page 129): progress and notice texts, the
+// texts of criteria and titles, and the RTF strings the documents are built
+// from (written as they stand).
+inline constexpr int IDS_MAKING_LIST = 1028;
+inline constexpr int IDS_LIST_IS_TEMPORARY = 1050;
+inline constexpr int IDS_RTF_HEAD = 1051;
+inline constexpr int IDS_RTF_END = 1053;
+inline constexpr int IDS_RTF_DOCUMENTS_TITLE = 1054;
+inline constexpr int IDS_RTF_DOCUMENTS_HEADER = 1056;
+inline constexpr int IDS_RTF_DOCUMENT_ROW = 1057;
+inline constexpr int IDS_RTF_CRITERIA_TITLE = 1060;
+inline constexpr int IDS_RTF_CRITERION = 1061;
+inline constexpr int IDS_RTF_CELL = 1062;
+inline constexpr int IDS_RTF_ROW_END = 1063;
+inline constexpr int IDS_ALL_ACCOUNTS = 1064;
+inline constexpr int IDS_ALL_INCOME_TYPES = 1066;
+inline constexpr int IDS_ALL_EXPENSE_TYPES = 1068;
+inline constexpr int IDS_RTF_ATTACHMENT_ROW = 1070;
+inline constexpr int IDS_RTF_REPORT_TITLE = 1085;
+inline constexpr int IDS_RTF_REPORT_HEADER = 1086;
+inline constexpr int IDS_RTF_SUM = 1087;
+inline constexpr int IDS_RTF_REPORT_ROW = 1088;
+inline constexpr int IDS_BOOKED = 1089;
+inline constexpr int IDS_PLANNED_EXPENSES = 1090;
+inline constexpr int IDS_PERIOD_TO = 1091;
+inline constexpr int IDS_RTF_CRITERIA_ROW = 1092;
+inline constexpr int IDS_RTF_EMPTY_PARAGRAPH = 1119;
+inline constexpr int IDS_RTF_TRAVEL_TITLE = 32864;
+inline constexpr int IDS_RTF_TRIP_HEADER = 32865;
+inline constexpr int IDS_RTF_DAYS_HEADER = 32866;
+inline constexpr int IDS_RTF_KM_HEADER = 32867;
+inline constexpr int IDS_RTF_DAYS_KM_ROW = 32868;
+inline constexpr int IDS_RTF_EXPENSES_HEADER = 32870;
+inline constexpr int IDS_RTF_EXPENSE_ROW = 32871;
+inline constexpr int IDS_RTF_NOTES_ROW = 32872;
+inline constexpr int IDS_ALL_TRAVEL_EXPENSES = 32873;
+inline constexpr int IDS_DEDUCTIBLE_ONLY = 32874;
+inline constexpr int IDS_NOT_DEDUCTIBLE_ONLY = 32875;
+inline constexpr int IDS_RTF_TRIP_ROW = 32876;
+inline constexpr int IDS_RTF_TRAVEL_SUM = 32877;
+
 // QIF import and export.
 inline constexpr int IDS_QIF_BAD_LINE = 1130;
 inline constexpr int IDS_QIF_IMPORTED = 1131;

@@ -178,6 +178,78 @@ constexpr ui::StringEntry kStrings[] = {
     {IDS_EXPORTING, u"Exportation des saisies..."},
     {IDS_EXPORT_ERROR, u"Erreur d'exportation"},
     {IDS_QIF_EXPORTED, u"%1 écritures exportées."},
+    // Reports and documents list.
+    {IDS_MAKING_LIST, u"Génération de la liste..."},
+    {IDS_LIST_IS_TEMPORARY,
+     u"La liste générée est temporaire. Elle sera supprimée automatiquement à la fin du "
+     u"programme.\nSi vous souhaitez sauvegarder la liste, utilisez l'option \"Enregistrer "
+     u"sous...\" dans le menu \"Fichier\" et enregistrez-la sous un autre nom."},
+    {IDS_RTF_HEAD,
+     u"{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff1\\deflang1033\\deflangfe1031{\\fonttbl{\\f0\\froman"
+     u"\\fcharset0\\fprq2{\\*\\panose 02020603050405020304}Times New Roman;}{\\f1\\fswiss\\fcharset0"
+     u"\\fprq2{\\*\\panose 020b0604020202020204}Arial;}}{\\colortbl;\\red0\\green0\\blue0;\\red255"
+     u"\\green0\\blue0;\\red0\\green255\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;}"
+     u"{\\info{\\title Analyse}{\\author Domuria}{\\*\\company Quorvix}}\\paperw12000\\paperh17000"
+     u"\\margl1000\\margr1000\\margt3000\\margb1000"},
+    {IDS_RTF_END, u"}"},
+    {IDS_RTF_DOCUMENTS_TITLE,
+     u"\\pard\\plain \\b\\f1\\lang1031\\ql Liste des documents \\ldblquote Talvero\\rdblquote\\par"},
+    {IDS_RTF_DOCUMENTS_HEADER,
+     u"\\trowd\\cellx1500\\cellx6000\\cellx9000\\pard\\plain\\intbl\\b\\i\\cf2Date de pièce\\cell "
+     u"Nom\\cell Montant\\cell\\row\\trowd\\cellx4500\\cellx9000\\pard\\plainl\\intbl\\b\\i\\cf2"
+     u"\\clbrdrb\\brdrb\\brdrw10\\brdrcf2 Bild\\cell Message vocal\\cell\\row\\cf0"},
+    {IDS_RTF_DOCUMENT_ROW, u"\\trowd\\cellx1500\\cellx6000\\cellx9000\\pard\\plainl\\intbl\\sb90\\b "},
+    {IDS_RTF_CRITERIA_TITLE, u"\\pard\\plain\\b\\f1Critère\\par"},
+    {IDS_RTF_CRITERION, u"\\pard\\plain %1\\par"},
+    {IDS_RTF_CELL, u"\\cell "},
+    {IDS_RTF_ROW_END, u"\\cell\\row"},
+    {IDS_ALL_ACCOUNTS, u"Tous les comptes"},
+    {IDS_ALL_INCOME_TYPES, u"Tous les types de recettes"},
+    {IDS_ALL_EXPENSE_TYPES, u"Tous les types de dépenses"},
+    {IDS_RTF_ATTACHMENT_ROW, u"\\trowd\\cellx4500\\cellx9000\\pard\\plain\\intbl"},
+    {IDS_RTF_REPORT_TITLE,
+     u"\\pard\\plain \\b\\f1\\lang1031\\ql Analyse \\ldblquote Talvero\\rdblquote\\par"},
+    {IDS_RTF_REPORT_HEADER,
+     u"\\trowd\\cellx2750\\cellx6250\\cellx8000\\cellx10000\\pard\\intbl\\plain\\b\\i\\cf2Du / au"
+     u"\\cell Objet\\cell Date\\cell Montant\\cell\\row"},
+    {IDS_RTF_SUM, u"\\pard\\plain\\cf2\\b\\ul\\qr Somme : "},
+    {IDS_RTF_REPORT_ROW,
+     u"\\trowd\\cellx2750\\cellx6250\\cellx8000\\cellx10000\\pard\\intbl\\plain\\fs20 "},
+    {IDS_BOOKED, u"Opérations comptabilisées"},
+    {IDS_PLANNED_EXPENSES, u"Dépenses prévues"},
+    {IDS_PERIOD_TO, u"au"},
+    {IDS_RTF_CRITERIA_ROW,
+     u"\\trowd\\cellx3000\\cellx6237\\cellx10065\\pard\\plain\\intbl\\f1\\fs20 "},
+    {IDS_RTF_EMPTY_PARAGRAPH, u"\\pard\\plain {\\par\\par}"},
+    {IDS_RTF_TRAVEL_TITLE,
+     u"\\pard\\plain \\b\\f1\\lang1031\\ql Analyse \\ldblquote Frais de voyage \\rdblquote\\par"
+     u"\\par\\par"},
+    {IDS_RTF_TRIP_HEADER,
+     u"\\trowd \\cellx3000\\cellx6237\\cellx10000\\pard\\plain\\intbl\\b\\f1\\fs24Voyage / "
+     u"classeur\\cell But\\cell Dépenses\\cell \\row"},
+    {IDS_RTF_DAYS_HEADER,
+     u"\\pard\\plain{\\par\\par}\\trowd\\cellx2000\\cellx4000\\cellx6000\\cellx8000\\cellx10000"
+     u"\\pard\\intbl\\plain\\b\\i\\cf2Départ\\cell Arrivée\\cell Jours\\cell Forfait\\cell "
+     u"Montant\\cell\\row"},
+    {IDS_RTF_KM_HEADER,
+     u"\\pard\\plain {\\par}\\trowd\\cellx2000\\cellx4000\\cellx6000\\cellx8000\\cellx10000"
+     u"\\pard\\intbl\\plain\\b\\i\\cf2 Départ\\cell Arrivée\\cell Km\\cell Forfait\\cell "
+     u"Montant\\cell\\row"},
+    {IDS_RTF_DAYS_KM_ROW,
+     u"\\trowd\\cellx2000\\cellx4000\\cellx6000\\cellx8000\\cellx10000\\pard\\intbl\\plain "},
+    {IDS_RTF_EXPENSES_HEADER,
+     u"\\pard\\plain{\\par\\par}\\b\\f1Dépenses\\par\\pard\\plain{\\par}\\trowd\\cellx2000"
+     u"\\cellx5000\\cellx8000\\cellx10000\\pard\\intbl\\plain\\b\\i\\cf2Date\\cell Type de "
+     u"dépense\\cell Objet\\cell Montant\\cell\\row"},
+    {IDS_RTF_EXPENSE_ROW,
+     u"\\trowd\\cellx2000\\cellx5000\\cellx8000\\cellx10000\\pard\\intbl\\plain\\sb12  "},
+    {IDS_RTF_NOTES_ROW,
+     u"\\pard\\plain\\trowd\\cellx1500\\cellx10000\\pard\\intbl\\plain Notes :\\cell "},
+    {IDS_ALL_TRAVEL_EXPENSES, u"Toutes les dépenses"},
+    {IDS_DEDUCTIBLE_ONLY, u"Uniquement les dépenses déductibles"},
+    {IDS_NOT_DEDUCTIBLE_ONLY, u"Uniquement les dépenses non déductibles"},
+    {IDS_RTF_TRIP_ROW, u"\\trowd\\cellx3000\\cellx6237\\cellx10065\\pard\\plain\\intbl\\f1\\fs20"},
+    {IDS_RTF_TRAVEL_SUM, u"\\pard\\plain\\cf2\\b\\ul\\qr Somme : "},
     {IDS_CONFIRM_QUIT, u"Etes-vous sûr de vouloir quitter ?"},
     {IDS_NOT_CONNECTED, u"Non connecté au périphérique!"},
     {IDS_PROGRAM_ENDS, u"Le programme va se terminer."},

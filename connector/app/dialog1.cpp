@@ -10,7 +10,10 @@
 #include "connector/archive/selection_delete.h"
 #include "connector/backup/transfer_file.h"
 #include "connector/qif/qif_export.h"
+#include "connector/report/desktop_reports.h"
+#include "connector/report/travel_report.h"
 #include "platform/sys/text.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/style.h"
@@ -96,11 +99,6 @@ bool CDialog1::LoadLists() {
   return loaded;
 }
 
-void CDialog1::OnOperation() {
-  if (!app_.CheckConnection()) return;
-  // The report, documents and export operations come with their features.
-}
-
 archive::SelectionCriteria CDialog1::Criteria() const {
   const auto chosen = [](const std::unique_ptr<ComboLookupList>& list) {
     return list ? list->SelectedData().value_or(0) : 0;
@@ -124,19 +122,21 @@ rapi::CEOID CDialog1::SelectedTrip() const {
   return trips_ ? trips_->SelectedData().value_or(0) : 0;
 }
 
-bool CDialog1::Select(OperationUi& ui, std::vector<rapi::CEOID>& selected) {
+bool CDialog1::Select(OperationUi& ui, std::vector<rapi::CEOID>& selected,
+                      const archive::PickedRecord& picked) {
   bool walked = false;
   switch (record_type()) {
     case RecordType::kBookings:
-      walked = archive::SelectRecords(app_.database(), store::Kind::Booking, Criteria(), ui, selected);
+      walked = archive::SelectRecords(app_.database(), store::Kind::Booking, Criteria(), ui, selected,
+                                      picked);
       break;
     case RecordType::kPlannedPayments:
       walked = archive::SelectRecords(app_.database(), store::Kind::PlannedPayment, Criteria(), ui,
-                                      selected);
+                                      selected, picked);
       break;
     case RecordType::kTrips:
       walked = archive::SelectTravelExpenses(app_.database(), SelectedTrip(), deductibility(), ui,
-                                             selected);
+                                             selected, picked);
       break;
   }
   if (!walked) {
@@ -216,6 +216,76 @@ void CDialog1::OnDelete() {
   Enable(true);
 }
 
+report::ListChoice CDialog1::Choice(int id) const {
+  const auto* combo = ItemAs<ui::ComboBox>(id);
+  const ComboLookupList* list = id == IDC_ACCOUNT          ? accounts_.get()
+                                : id == IDC_EXPENSE_TYPE   ? expense_types_.get()
+                                : id == IDC_INCOME_TYPE    ? income_types_.get()
+                                                           : nullptr;
+  return {list ? list->SelectedData().value_or(0) : 0, combo ? combo->Text() : std::u16string()};
+}
+
+void CDialog1::OnReport() {
+  if (!app_.CheckConnection()) return;
+  const RecordType type = record_type();
+  const rapi::CEOID trip = SelectedTrip();
+  if (type == RecordType::kTrips && trip == 0) return;
+  ui::WaitCursor wait(system());
+  Enable(false);
+  WindowOperationUi ui(app_);
+  std::vector<rapi::CEOID> selected;
+  report::EntryNames objects(objects_.get());
+  if (type == RecordType::kTrips) {
+    report::TravelReportRequest request{trip, deductibility(), {}};
+    if (Select(ui, selected, [&request](const CRemoteRecord& expense) {
+          request.expenses.push_back(report::ExpenseRowOf(expense));
+        })) {
+      report::EntryNames expense_types(expense_types_.get());
+      report::WriteTravelReport(app_.database(), ui, app_.report_files(), request, expense_types,
+                                objects);
+    }
+  } else {
+    const bool planned = type == RecordType::kPlannedPayments;
+    const store::Kind kind = planned ? store::Kind::PlannedPayment : store::Kind::Booking;
+    std::vector<report::RecordRow> rows;
+    if (Select(ui, selected, [&rows, kind](const CRemoteRecord& record) {
+          rows.push_back(report::RowOf(record, kind));
+        })) {
+      const archive::SelectionCriteria criteria = Criteria();
+      const sys::ShortDateFormat dates;
+      const report::ReportHead head{
+          ui.Text(planned ? IDS_PLANNED_EXPENSES : IDS_BOOKED),
+          report::PeriodText(ui, dates, criteria.from, criteria.to),
+          report::CriteriaLines(ui,
+                                planned ? report::CriteriaFor::kPlannedReport
+                                        : report::CriteriaFor::kBookingsReport,
+                                Choice(IDC_ACCOUNT), Choice(IDC_EXPENSE_TYPE),
+                                Choice(IDC_INCOME_TYPE))};
+      report::WriteRecordsReport(ui, app_.report_files(), rows, head, objects);
+    }
+  }
+  Enable(true);
+}
+
+void CDialog1::OnDocuments() {
+  if (!app_.CheckConnection()) return;
+  if (record_type() != RecordType::kBookings) return;
+  ui::WaitCursor wait(system());
+  Enable(false);
+  WindowOperationUi ui(app_);
+  std::vector<rapi::CEOID> selected;
+  std::vector<report::RecordRow> rows;
+  if (Select(ui, selected, [&rows](const CRemoteRecord& booking) {
+        rows.push_back(report::RowOf(booking, store::Kind::Booking));
+      })) {
+    report::WriteDocumentsList(
+        ui, app_.report_files(), rows,
+        report::CriteriaLines(ui, report::CriteriaFor::kDocumentsList, Choice(IDC_ACCOUNT),
+                              Choice(IDC_EXPENSE_TYPE), Choice(IDC_INCOME_TYPE)));
+  }
+  Enable(true);
+}
+
 void CDialog1::OnExport() {
   if (!app_.CheckConnection()) return;
   const RecordType type = record_type();
@@ -253,8 +323,8 @@ const ui::MessageMap* CDialog1::GetMessageMap() const {
       ui::OnCommand<&D::OnArchive>(IDC_ARCHIVE),
       ui::OnCommand<&D::OnRestoreArchive>(IDC_RESTORE_ARCHIVE),
       ui::OnCommand<&D::OnDelete>(IDC_DELETE),
-      ui::OnCommand<&D::OnOperation>(IDC_DOCUMENTS),
-      ui::OnCommand<&D::OnOperation>(IDC_REPORT),
+      ui::OnCommand<&D::OnDocuments>(IDC_DOCUMENTS),
+      ui::OnCommand<&D::OnReport>(IDC_REPORT),
       ui::OnCommand<&D::OnExport>(IDC_EXPORT),
   };
   static const ui::MessageMap kMap{kEntries, ui::PropertyPage::GetMessageMap()};

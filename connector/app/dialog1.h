@@ -13,11 +13,17 @@
 // page disabled (enabled again on every path) and refill the trip list
 // after acting on trips; restoring a trip ends the program. Export (10017,
 // bookings and planned payments) writes the selection to a QIF file.
+//
+// Report (10018) writes the travel report of the selected trip, or the
+// report of the selected bookings or planned payments; Documents (10024)
+// the documents list of the selected bookings (nothing in the other modes).
+// Both run with the page disabled (enabled again on every path).
 
 #include <memory>
 
 #include "connector/app/combo_lookup_list.h"
 #include "connector/archive/selection.h"
+#include "connector/report/report_texts.h"
 #include "platform/ui/property_page.h"
 
 namespace connector {
@@ -51,19 +57,24 @@ class CDialog1 : public ui::PropertyPage {
   void OnConnect();
   // Fills the lists; false when the device could not be read.
   bool LoadLists();
-  void OnOperation();
   void OnArchive();
   void OnRestoreArchive();
   void OnDelete();
   void OnExport();
+  void OnReport();
+  void OnDocuments();
 
   // The criteria as the controls show them now.
   archive::SelectionCriteria Criteria() const;
   archive::Deductibility deductibility() const;
   rapi::CEOID SelectedTrip() const;
+  // What list `id` shows: its selected item's data and text.
+  report::ListChoice Choice(int id) const;
   // The selection of the record type shown (for trips: the selected trip's
-  // travel expenses); false, told, when the device could not be walked.
-  bool Select(OperationUi& ui, std::vector<rapi::CEOID>& selected);
+  // travel expenses), each picked record also handed to `picked`; false,
+  // told, when the device could not be walked.
+  bool Select(OperationUi& ui, std::vector<rapi::CEOID>& selected,
+              const archive::PickedRecord& picked = {});
   void RefillTrips();
 
   CConnectorApp& app_;

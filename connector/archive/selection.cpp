@@ -45,7 +45,8 @@ bool SelectsExpense(Deductibility deductibility, std::uint16_t isDeductible) {
 }
 
 bool SelectRecords(CCeDBDatabase& db, store::Kind kind, const SelectionCriteria& criteria,
-                   OperationUi& ui, std::vector<rapi::CEOID>& selected) {
+                   OperationUi& ui, std::vector<rapi::CEOID>& selected,
+                   const PickedRecord& picked) {
   selected.clear();
   const FactProperties& facts = kind == store::Kind::PlannedPayment ? kPlannedFacts : kBookingFacts;
   ui.BeginProgress(ui.Text(ids::IDS_SEARCHING), 0, false);
@@ -56,7 +57,10 @@ bool SelectRecords(CCeDBDatabase& db, store::Kind kind, const SelectionCriteria&
                            record.GetUInt16(store::booking::IsExpense) != 0,
                            record.GetUInt32(facts.expenseType), record.GetUInt32(facts.incomeType),
                            record.GetFileTime(facts.date)};
-    if (Selects(criteria, fact)) selected.push_back(record.ObjectId());
+    if (Selects(criteria, fact)) {
+      selected.push_back(record.ObjectId());
+      if (picked) picked(record);
+    }
     ui.Step(0);
   }
   ui.EndProgress();
@@ -64,13 +68,16 @@ bool SelectRecords(CCeDBDatabase& db, store::Kind kind, const SelectionCriteria&
 }
 
 bool SelectTravelExpenses(CCeDBDatabase& db, rapi::CEOID trip, Deductibility deductibility,
-                          OperationUi& ui, std::vector<rapi::CEOID>& selected) {
+                          OperationUi& ui, std::vector<rapi::CEOID>& selected,
+                   const PickedRecord& picked) {
   selected.clear();
   ui.BeginProgress(ui.Text(ids::IDS_SEARCHING), 0, false);
   CKindCursor cursor(db, store::Kind::TravelExpense, trip);
   for (cursor.Begin(); !cursor.AtEnd(); cursor.Advance()) {
-    if (SelectsExpense(deductibility, cursor.Current().GetUInt16(store::travel_expense::IsDeductible)))
+    if (SelectsExpense(deductibility, cursor.Current().GetUInt16(store::travel_expense::IsDeductible))) {
       selected.push_back(cursor.Current().ObjectId());
+      if (picked) picked(cursor.Current());
+    }
     ui.Step(0);
   }
   ui.EndProgress();

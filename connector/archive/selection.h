@@ -11,14 +11,18 @@
 // A travel expense of the trip is picked by its deductibility.
 //
 // The walks show "Recherche des saisies..." (1026) without a counter and
-// answer false when the device could not be walked to the end.
+// answer false when the device could not be walked to the end. A caller that
+// needs more of the picked records than their object ids (a report) takes
+// them from `picked`, called with each one as the walk read it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "connector/app/operation_ui.h"
 #include "connector/ce_db_database.h"
+#include "connector/remote_record.h"
 #include "platform/sys/clock.h"
 #include "store/schema.h"
 
@@ -46,12 +50,17 @@ struct RecordFacts {
 bool Selects(const SelectionCriteria& criteria, const RecordFacts& record);
 bool SelectsExpense(Deductibility deductibility, std::uint16_t isDeductible);
 
+// Called with each picked record; the record is valid during the call only.
+using PickedRecord = std::function<void(const CRemoteRecord&)>;
+
 // The bookings (kind `Booking`) or planned payments (`PlannedPayment`) the
 // criteria pick.
 bool SelectRecords(CCeDBDatabase& db, store::Kind kind, const SelectionCriteria& criteria,
-                   OperationUi& ui, std::vector<rapi::CEOID>& selected);
+                   OperationUi& ui, std::vector<rapi::CEOID>& selected,
+                   const PickedRecord& picked = {});
 // The travel expenses of `trip` that `deductibility` picks.
 bool SelectTravelExpenses(CCeDBDatabase& db, rapi::CEOID trip, Deductibility deductibility,
-                          OperationUi& ui, std::vector<rapi::CEOID>& selected);
+                          OperationUi& ui, std::vector<rapi::CEOID>& selected,
+                   const PickedRecord& picked = {});
 
 }  // namespace connector::archive
