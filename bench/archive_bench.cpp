@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/quiet_ui.h"
 #include "bench/ratio_reporter.h"
 #include "bench/seeded_device.h"
 #include "connector/app/connector_resources.h"
@@ -39,31 +40,6 @@ constexpr int kSmall = 10'000;
 constexpr int kLarge = 100'000;
 constexpr sys::FileTime kFirstDay = 133'549'344'000'000'000ull;  // 2024-03-15 00:00
 constexpr sys::FileTime kDay = 864'000'000'000ull;
-
-// Progress goes nowhere; the archive's question is answered OK. Any other
-// message means the archive failed.
-class QuietUi : public connector::OperationUi {
- public:
-  QuietUi() { strings_.Link(connector::ConnectorResources()); }
-  void BeginProgress(std::u16string, int, bool) override {}
-  void SetProgressText(std::u16string) override {}
-  void SetProgressRange(int, int) override {}
-  void Step(int) override {}
-  void EndProgress() override {}
-  std::u16string Text(int id) override { return strings_.LoadString(id); }
-  int Message(int id, ui::Buttons buttons, ui::Icon, std::initializer_list<std::u16string_view>) override {
-    if (buttons != ui::Buttons::kOkCancel) {
-      failed = true;
-      std::cerr << "archive_bench: message " << id << "\n";
-    }
-    return ui::kIdOk;
-  }
-  void UnresolvedValue(std::u16string, std::u16string) override { failed = true; }
-  bool failed = false;
-
- private:
-  ui::ResourceChain strings_;
-};
 
 shell::OrvendalResources& Resources() {
   static shell::OrvendalResources resources;
@@ -177,7 +153,7 @@ void BareWalk(benchmark::State& state) {
 // archived; the device is left without bookings.
 void Archive(benchmark::State& state) {
   OnFreshDevices(state, [&state](Device& device) {
-    QuietUi ui;
+    bench::QuietUi ui("archive_bench");
     std::vector<rapi::CEOID> selected;
     const connector::archive::SelectionCriteria all{connector::kAllItemData, connector::kAllItemData,
                                                     connector::kAllItemData, kFirstDay,

@@ -20,6 +20,7 @@
 #include <sstream>
 #include <thread>
 
+#include "bench/quiet_ui.h"
 #include "bench/ratio_reporter.h"
 #include "connector/app/connector_resources.h"
 #include "connector/backup/full_backup.h"
@@ -46,28 +47,6 @@ constexpr int kSmall = 10'000;
 constexpr int kLarge = 100'000;
 constexpr int kEntries = 20'000;
 constexpr sys::FileTime kDate = 0x01DA'0000'0000'0000;
-
-// Progress goes nowhere; the restore's question is answered OK. Any other
-// message means the operation failed.
-class QuietUi : public connector::OperationUi {
- public:
-  QuietUi() { strings_.Link(connector::ConnectorResources()); }
-  void BeginProgress(std::u16string, int, bool) override {}
-  void SetProgressText(std::u16string) override {}
-  void SetProgressRange(int, int) override {}
-  void Step(int) override {}
-  void EndProgress() override {}
-  std::u16string Text(int id) override { return strings_.LoadString(id); }
-  int Message(int, ui::Buttons buttons, ui::Icon, std::initializer_list<std::u16string_view>) override {
-    if (buttons != ui::Buttons::kOkCancel) failed = true;
-    return ui::kIdOk;
-  }
-  void UnresolvedValue(std::u16string, std::u16string) override { failed = true; }
-  bool failed = false;
-
- private:
-  ui::ResourceChain strings_;
-};
 
 // A device holding `bookings` bookings (and `entries` entries of the
 // objects table, the bookings naming them in turn), served on a socket by
@@ -128,7 +107,7 @@ class Device {
   // The file's content, backed up once.
   const connector::backup::BackupContent& content() {
     if (!content_) {
-      QuietUi ui;
+      bench::QuietUi ui("backup_bench");
       if (!connector::backup::FullBackup(*db_, *tables_, ui, file()) || ui.failed) Fail("no backup");
       content_ = connector::backup::OpenBackup(file(), ui);
       if (!content_) Fail("the backup does not read");
@@ -226,7 +205,7 @@ void BareWalk(benchmark::State& state) {
 void Backup(benchmark::State& state) {
   Device& device = DeviceFor(state);
   for (auto _ : state) {
-    QuietUi ui;
+    bench::QuietUi ui("backup_bench");
     if (!connector::backup::FullBackup(device.db(), device.tables(), ui, device.file()) || ui.failed)
       state.SkipWithError("the backup failed");
   }
@@ -297,7 +276,7 @@ void Restore(benchmark::State& state) {
   Device& device = DeviceFor(state);
   const auto& content = device.content();
   for (auto _ : state) {
-    QuietUi ui;
+    bench::QuietUi ui("backup_bench");
     if (!connector::backup::FullRestore(device.db(), device.tables(), device.templates(), ui, content) ||
         ui.failed)
       state.SkipWithError("the restore failed");

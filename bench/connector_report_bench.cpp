@@ -13,6 +13,7 @@
 
 #include <iostream>
 
+#include "bench/quiet_ui.h"
 #include "bench/ratio_reporter.h"
 #include "connector/app/connector_ids.h"
 #include "connector/app/connector_resources.h"
@@ -37,27 +38,6 @@ using namespace std::chrono_literals;
 constexpr int kBookings = 10'000;
 constexpr int kObjects = 50;
 constexpr sys::FileTime kDate = 0x01DA'0000'0000'0000;
-
-// Progress goes nowhere; 1050 is the one message a report shows.
-class QuietUi : public connector::OperationUi {
- public:
-  QuietUi() { strings_.Link(connector::ConnectorResources()); }
-  void BeginProgress(std::u16string, int, bool) override {}
-  void SetProgressText(std::u16string) override {}
-  void SetProgressRange(int, int) override {}
-  void Step(int) override {}
-  void EndProgress() override {}
-  std::u16string Text(int id) override { return strings_.LoadString(id); }
-  int Message(int id, ui::Buttons, ui::Icon, std::initializer_list<std::u16string_view>) override {
-    if (id != connector::ids::IDS_LIST_IS_TEMPORARY) failed = true;
-    return ui::kIdOk;
-  }
-  void UnresolvedValue(std::u16string, std::u16string) override {}
-  bool failed = false;
-
- private:
-  ui::ResourceChain strings_;
-};
 
 [[noreturn]] void Fail(const std::string& why) {
   std::cerr << "connector_report_bench: " << why << "\n";
@@ -157,7 +137,7 @@ void Report(benchmark::State& state) {
   ScopedEnv opener("TALVERO_SHELL_LOG", (device.folder() / "opened.log").string());
   for (auto _ : state) {
     sys::ReportFileList files(device.folder());
-    QuietUi ui;
+    bench::QuietUi ui("connector_report_bench", connector::ids::IDS_LIST_IS_TEMPORARY);
     std::vector<connector::report::RecordRow> rows;
     Selection(ui, [&rows](const connector::CRemoteRecord& record) {
       rows.push_back(connector::report::RowOf(record, store::Kind::Booking));
@@ -174,7 +154,7 @@ void Report(benchmark::State& state) {
 
 void ReadByObjectId(benchmark::State& state) {
   Device& device = TheDevice();
-  QuietUi ui;
+  bench::QuietUi ui("connector_report_bench", connector::ids::IDS_LIST_IS_TEMPORARY);
   const std::vector<rapi::CEOID> selected = Selection(ui);
   for (auto _ : state) {
     int read = 0;

@@ -16,6 +16,7 @@
 #include <iostream>
 #include <random>
 
+#include "bench/quiet_ui.h"
 #include "bench/ratio_reporter.h"
 #include "connector/app/connector_resources.h"
 #include "connector/ce_db_database.h"
@@ -109,28 +110,6 @@ void ParseStatement(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * bytes);
 }
 
-// The import's progress and messages go nowhere.
-class QuietUi : public connector::OperationUi {
- public:
-  QuietUi() { strings_.Link(connector::ConnectorResources()); }
-  void BeginProgress(std::u16string, int, bool) override {}
-  void SetProgressText(std::u16string) override {}
-  void SetProgressRange(int, int) override {}
-  void Step(int) override {}
-  void EndProgress() override {}
-  std::u16string Text(int id) override { return strings_.LoadString(id); }
-  int Message(int id, ui::Buttons, ui::Icon, std::initializer_list<std::u16string_view>) override {
-    failed = true;
-    std::cerr << "qif_bench: message " << id << "\n";
-    return ui::kIdOk;
-  }
-  void UnresolvedValue(std::u16string, std::u16string) override {}
-  bool failed = false;
-
- private:
-  ui::ResourceChain strings_;
-};
-
 // The import to a fresh device over rapisrv's socket; the statement is read
 // beforehand (the reader has its own measure).
 void Import(benchmark::State& state, int transactions, bool distinct_memos) {
@@ -152,7 +131,7 @@ void Import(benchmark::State& state, int transactions, bool distinct_memos) {
     db.Open(true, store::kSortOnKind);
     const connector::CRemoteTemplates templates(0x01DA'0000'0000'0000);
     connector::CLookupTableCache tables(db, templates);
-    QuietUi ui;
+    bench::QuietUi ui("qif_bench");
     state.ResumeTiming();
     if (connector::qif::ImportStatement(db, tables, templates, ui, statement, {}, false) !=
         connector::qif::ImportOutcome::kImported)
