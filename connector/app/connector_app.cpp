@@ -38,7 +38,13 @@ CConnectorApp::CConnectorApp(ui::WindowSystem& system, RemoteLink& link, Connect
 
 CConnectorApp::~CConnectorApp() { system_.SetApplication(nullptr); }
 
-int CConnectorApp::Run() {
+int CConnectorApp::Run(sys::StopSignals* stop) {
+  if (stop) {
+    // The signal arrives on another thread; every loop ends on this one.
+    stop->SetHandler([&system = system_] {
+      system.PostFromAnyThread([&system] { system.Quit(0); });
+    });
+  }
   const std::u16string old_name = system_.app_name();
   system_.SetAppName(system_.LoadString(ids::IDS_APP_NAME));
   {
@@ -49,6 +55,8 @@ int CConnectorApp::Run() {
     sheet.AddPage(backup);
     sheet.DoModal();
   }
+  // From here the program ends anyway; a second signal still ends it at once.
+  if (stop) stop->SetHandler([] {});
   Disconnect();
   system_.SetAppName(old_name);
   return system_.exit_code();

@@ -26,6 +26,7 @@
 #include "connector/lookup_table_cache.h"
 #include "connector/remote_templates.h"
 #include "platform/sys/report_file_list.h"
+#include "platform/sys/stop_signals.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_system.h"
@@ -47,8 +48,10 @@ class CConnectorApp : public ui::CmdTarget {
   ~CConnectorApp() override;
 
   // Start-up, the sheet, the disconnect; the exit code: 0, or 18 when a
-  // failed connection or an operation ended the program.
-  int Run();
+  // failed connection or an operation ended the program. With `stop`, a
+  // SIGTERM or SIGINT ends the run as a close would, without asking: open
+  // dialogs end as Cancel, the report documents are deleted, exit code 0.
+  int Run(sys::StopSignals* stop = nullptr);
 
   ui::WindowSystem& system() { return system_; }
   bool connected() const { return connected_ != 0; }

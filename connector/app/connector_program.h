@@ -14,6 +14,6 @@ namespace connector {
 
 // REQUIRES: the connector's resources are in `system`'s chain.
 int RunConnector(ui::WindowSystem& system, const std::filesystem::path& socket,
-                 ConnectLimits limits = {});
+                 ConnectLimits limits = {}, sys::StopSignals* stop = nullptr);
 
 }  // namespace connector

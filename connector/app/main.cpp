@@ -11,12 +11,15 @@
 #include "connector/app/connector_resources.h"
 #include "connector/app/qif_command.h"
 #include "platform/rapi/socket_path.h"
+#include "platform/sys/stop_signals.h"
 #include "platform/sys/text.h"
 #include "platform/ui/automation/program_options.h"
 #include "platform/ui/automation/script_runner.h"
 #include "platform/ui/qt/qt_run.h"
 
 int main(int argc, char** argv) {
+  // Before any thread starts: SIGTERM and SIGINT end the sheet as a close would.
+  sys::StopSignals stop_signals;
   std::string error;
   std::vector<char*> arguments(argv + 1, argv + argc);
   connector::QifOptions qif;
@@ -45,8 +48,8 @@ int main(int argc, char** argv) {
     return connector::RunQifImport(socket, qif.file, resources, std::cout, std::cerr);
   if (qif.mode == connector::QifOptions::Mode::kExport)
     return connector::RunQifExport(socket, qif, resources, std::cout, std::cerr);
-  const auto program = [&socket](ui::WindowSystem& system) {
-    return connector::RunConnector(system, socket);
+  const auto program = [&socket, &stop_signals](ui::WindowSystem& system) {
+    return connector::RunConnector(system, socket, {}, &stop_signals);
   };
   if (options->script) {
     if (options->backend == "qt")

@@ -49,8 +49,8 @@ class ConnectorAppTest : public ConnectorDevice {
   void StartConnector(ConnectLimits limits = {}, ui::Automation::BackendFactory backend = {}) {
     run = std::make_unique<ui::Automation>(resources, std::chrono::seconds(60), std::move(backend));
     const std::filesystem::path socket = dir / "rapi.sock";
-    ASSERT_EQ(run->Start([socket, limits](ui::WindowSystem& system) {
-      return RunConnector(system, socket, limits);
+    ASSERT_EQ(run->Start([this, socket, limits](ui::WindowSystem& system) {
+      return RunConnector(system, socket, limits, stop_signals);
     }),
               ui::Status::Ok());
   }
@@ -63,6 +63,7 @@ class ConnectorAppTest : public ConnectorDevice {
 
   ui::ResourceChain resources;
   std::unique_ptr<ui::Automation> run;
+  sys::StopSignals* stop_signals = nullptr;  // what the run watches, when set
 
   // Opens the device's database for seeding, once.
   void OpenForSeeding() {

@@ -2,14 +2,18 @@
 // against a real rapisrv; the documents are read back with the strict RTF
 // reader, the opener's requests from its log.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "connector/app/connector_ids.h"
 #include "connector/kind_cursor.h"
 #include "platform/sys/clock.h"
+#include "platform/sys/stop_signals.h"
 #include "tests/connector/app/connector_app_fixture.h"
 #include "tests/support/rtf_reader.h"
 #include "tests/support/scoped_env.h"
@@ -158,6 +162,40 @@ TEST_F(ReportPageTest, TwoReportsGetTwoFilesThatGoWhenTheProgramEnds) {
   ASSERT_EQ(run->ExpectExit(0), Status::Ok());
   EXPECT_FALSE(std::filesystem::exists(Document(0)));
   EXPECT_FALSE(std::filesystem::exists(Document(1)));
+}
+
+// SIGTERM while the close question shows: the run ends as a close would,
+// without the question's answer, and the documents go with it.
+class ReportStopTest : public ReportPageTest {
+ protected:
+  // The program ends before the signals stop being watched.
+  ~ReportStopTest() override {
+    if (run) run->Shutdown();
+  }
+
+  sys::StopSignals signals;  // before the program's thread starts
+};
+
+TEST_F(ReportStopTest, ASignalEndsTheRunAndTakesTheDocumentsAlong) {
+  ASSERT_TRUE(signals.valid());
+  stop_signals = &signals;
+  Booking(u"Loyer", 500, true, At(2024, 3, 5));
+  Connect();
+  PickMarch();
+  Write(IDC_REPORT);
+  ASSERT_TRUE(std::filesystem::exists(Document(0)));
+  ASSERT_EQ(run->Close(), Status::Ok());
+  ASSERT_EQ(run->ExpectMessage(IDS_CONFIRM_QUIT), Status::Ok());
+
+  ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+  // The request reaches the program as a posted message: each look delivers it.
+  for (int attempt = 0; attempt < 500 && !run->ended(); ++attempt) {
+    run->ExpectNone();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(run->ended());
+  EXPECT_EQ(run->exit_code(), 0);
+  EXPECT_FALSE(std::filesystem::exists(Document(0)));
 }
 
 // The criteria name what the lists show; a "-" type adds no report line
