@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "connector/app/connector_ids.h"
+#include "connector/archive/selected_records.h"
 #include "connector/kind_cursor.h"
 #include "connector/remote_record.h"
 #include "platform/sys/clock.h"
@@ -149,11 +150,11 @@ ExportOutcome ExportRecords(CCeDBDatabase& db, OperationUi& ui, store::Kind kind
   if (!names.Load(db)) return fail(true);
   const sys::ShortDateFormat dates;
   std::u16string text = u"!Type:Bank\r\n";
+  archive::SelectedRecords records(db, kind, selected);
   for (std::size_t i = 0; i < selected.size(); ++i) {
-    CRemoteRecord record;
-    if (!record.ReadByObjectId(selected[i], kind, db) || record.ObjectId() != selected[i])
-      return fail(true);
-    PutRecord(text, record, kind, dates, names);
+    const CRemoteRecord* record = records.Next();
+    if (!record) return fail(true);
+    PutRecord(text, *record, kind, dates, names);
     ui.Step(static_cast<int>(i + 1));
   }
   if (!file.Write(FileBytes(text)) || !file.Commit()) return fail(false);
