@@ -45,15 +45,8 @@ class ConsoleUi : public OperationUi {
 
 // Exactly YYYY-MM-DD naming a real day: that day at 00:00.
 std::optional<sys::FileTime> ParseDay(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  int fields[3] = {};
-  const std::string_view parts[3] = {text.substr(0, 4), text.substr(5, 2), text.substr(8, 2)};
-  for (int i = 0; i < 3; ++i)
-    for (char c : parts[i]) {
-      if (c < '0' || c > '9') return std::nullopt;
-      fields[i] = fields[i] * 10 + (c - '0');
-    }
-  return sys::ToFileTime({fields[0], fields[1], 0, fields[2], 0, 0, 0, 0});
+  const std::optional<sys::SystemTime> day = sys::ParseIsoDate(text);
+  return day ? sys::ToFileTime(*day) : std::nullopt;
 }
 
 std::u16string Count(std::size_t count) { return sys::FromUtf8(std::to_string(count)); }

@@ -69,7 +69,7 @@ bool SelectRecords(CCeDBDatabase& db, store::Kind kind, const SelectionCriteria&
 
 bool SelectTravelExpenses(CCeDBDatabase& db, rapi::CEOID trip, Deductibility deductibility,
                           OperationUi& ui, std::vector<rapi::CEOID>& selected,
-                   const PickedRecord& picked) {
+                          const PickedRecord& picked) {
   selected.clear();
   ui.BeginProgress(ui.Text(ids::IDS_SEARCHING), 0, false);
   CKindCursor cursor(db, store::Kind::TravelExpense, trip);

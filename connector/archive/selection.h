@@ -61,6 +61,6 @@ bool SelectRecords(CCeDBDatabase& db, store::Kind kind, const SelectionCriteria&
 // The travel expenses of `trip` that `deductibility` picks.
 bool SelectTravelExpenses(CCeDBDatabase& db, rapi::CEOID trip, Deductibility deductibility,
                           OperationUi& ui, std::vector<rapi::CEOID>& selected,
-                   const PickedRecord& picked = {});
+                          const PickedRecord& picked = {});
 
 }  // namespace connector::archive

@@ -41,15 +41,16 @@ std::optional<int> DigitsAt(std::string_view text, std::size_t at, std::size_t w
 // YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS naming a possible date and time.
 std::optional<SystemTime> ParseNow(std::string_view text) {
   if (text.size() != 16 && text.size() != 19) return std::nullopt;
-  for (const auto& [at, separator] : {std::pair{4, '-'}, {7, '-'}, {10, 'T'}, {13, ':'}}) {
-    if (text[at] != separator) return std::nullopt;
-  }
-  if (text.size() == 19 && text[16] != ':') return std::nullopt;
-  const auto year = DigitsAt(text, 0, 4), month = DigitsAt(text, 5, 2), day = DigitsAt(text, 8, 2),
-             hour = DigitsAt(text, 11, 2), minute = DigitsAt(text, 14, 2);
+  if (text[10] != 'T' || text[13] != ':' || (text.size() == 19 && text[16] != ':'))
+    return std::nullopt;
+  std::optional<SystemTime> time = ParseIsoDate(text.substr(0, 10));
+  const auto hour = DigitsAt(text, 11, 2), minute = DigitsAt(text, 14, 2);
   const auto second = text.size() == 19 ? DigitsAt(text, 17, 2) : std::optional<int>(0);
-  if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
-  const auto fileTime = ToFileTime({*year, *month, 0, *day, *hour, *minute, *second, 0});
+  if (!time || !hour || !minute || !second) return std::nullopt;
+  time->hour = *hour;
+  time->minute = *minute;
+  time->second = *second;
+  const auto fileTime = ToFileTime(*time);
   if (!fileTime) return std::nullopt;
   return ToSystemTime(*fileTime);
 }
@@ -124,6 +125,15 @@ SystemTime ToSystemTime(FileTime time) {
   result.minute = millisecondOfDay % 60;
   result.hour = millisecondOfDay / 60;
   return result;
+}
+
+std::optional<SystemTime> ParseIsoDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto year = DigitsAt(text, 0, 4), month = DigitsAt(text, 5, 2), day = DigitsAt(text, 8, 2);
+  if (!year || !month || !day) return std::nullopt;
+  const auto fileTime = ToFileTime({*year, *month, 0, *day, 0, 0, 0, 0});
+  if (!fileTime) return std::nullopt;
+  return ToSystemTime(*fileTime);
 }
 
 int CompareFileTime(FileTime a, FileTime b) { return a < b ? -1 : (a > b ? 1 : 0); }

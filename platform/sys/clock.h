@@ -33,6 +33,10 @@ std::optional<FileTime> ToFileTime(const SystemTime& time);
 // last moment.
 SystemTime ToSystemTime(FileTime time);
 
+// Exactly "YYYY-MM-DD" naming a possible day: that day at 00:00 (dayOfWeek
+// filled); nullopt for any other text.
+std::optional<SystemTime> ParseIsoDate(std::string_view text);
+
 // -1 when a < b, 0 when equal, 1 when a > b.
 int CompareFileTime(FileTime a, FileTime b);
 

@@ -1,9 +1,9 @@
 #include "platform/ui/automation/script_cursor.h"
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 
+#include "platform/sys/clock.h"
 #include "platform/sys/text.h"
 
 namespace ui {
@@ -118,18 +118,11 @@ bool ScriptCursor::OneOf(std::initializer_list<std::string_view> choices, int& c
 
 bool ScriptCursor::Date(DateTime& value) {
   const ScriptToken& token = Peek();
-  int year = 0;
-  unsigned month = 0;
-  unsigned day = 0;
-  if (token.kind != ScriptToken::Kind::kWord || token.text.size() != 10 ||
-      std::sscanf(token.text.c_str(), "%4d-%2u-%2u", &year, &month, &day) != 3 ||
-      !std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month),
-                                   std::chrono::day(day))
-           .ok()) {
-    return Fail("a date YYYY-MM-DD");
-  }
+  const std::optional<sys::SystemTime> day =
+      token.kind == ScriptToken::Kind::kWord ? sys::ParseIsoDate(token.text) : std::nullopt;
+  if (!day) return Fail("a date YYYY-MM-DD");
   ++next_;
-  value = DateTime{.year = year, .month = static_cast<int>(month), .day = static_cast<int>(day)};
+  value = DateTime{.year = day->year, .month = day->month, .day = day->day};
   return true;
 }
 

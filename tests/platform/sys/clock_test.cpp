@@ -125,6 +125,15 @@ TEST(sysClock, InvalidTalveroNowIsIgnored) {
   }
 }
 
+TEST(sysClock, ParseIsoDateTakesExactlyAPossibleDay) {
+  const auto day = sys::ParseIsoDate("2024-02-29");
+  ASSERT_TRUE(day);
+  EXPECT_EQ(*day, (SystemTime{2024, 2, 4, 29, 0, 0, 0, 0}));
+  for (const char* text : {"2023-02-29", "2024-13-01", "2024-1-05", "2024-01-5x", "+024-01-05",
+                           "2024/01/05", "1600-12-31", "2024-01-05T00:00", ""})
+    EXPECT_FALSE(sys::ParseIsoDate(text)) << text;
+}
+
 TEST(sysClock, UtcNowConvertsTalveroNowWithTheTimeZone) {
   const struct {
     const char* zone;
